@@ -1,0 +1,61 @@
+#include "ofAppRunner.h"
+
+#include "ofEvents.h"
+#include "ofGL.h"
+#include "ofGLRenderer.h"
+#include "ofLog.h"
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <unistd.h>
+
+std::shared_ptr<ofBaseApp> OFSAptr;
+
+namespace {
+
+ofAppBaseWindow* window = nullptr;
+
+void setWorkingDirectoryToExecutableFolder() {
+	char path[PATH_MAX];
+	ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+	if (length <= 0) return;
+	std::string folder(path, size_t(length));
+	folder.erase(folder.find_last_of('/') + 1);
+	if (chdir(folder.c_str()) != 0) ofLog(OF_LOG_ERROR, "could not change to the folder %s", folder.c_str());
+}
+
+} // namespace
+
+void ofSetupOpenGL(ofAppBaseWindow* appWindow, int width, int height, int screenMode) {
+	window = appWindow;
+	window->setupOpenGL(width, height, screenMode);
+
+	glewExperimental = GL_TRUE;
+	GLenum status = glewInit();
+	if (status != GLEW_OK) ofLog(OF_LOG_ERROR, "%s", reinterpret_cast<const char*>(glewGetErrorString(status)));
+
+	ofGetGLRenderer().setupGraphicDefaults();
+}
+
+void ofRunApp(ofBaseApp* app) {
+	OFSAptr = std::shared_ptr<ofBaseApp>(app);
+	app->mouseX = 0;
+	app->mouseY = 0;
+	setWorkingDirectoryToExecutableFolder();
+	std::atexit(ofExitCallback);
+	window->initializeWindow(app);
+	std::srand(unsigned(std::time(nullptr)));
+	window->runAppViaInfiniteLoop(app);
+}
+
+int ofGetWidth() { return window->getWidth(); }
+int ofGetHeight() { return window->getHeight(); }
+
+void ofExitCallback() {
+	// No sound is ever started and no image library is loaded, so the exit routine only
+	// tells the application and the exit event. GStreamer stays up: the camera is closed
+	// later, when the owner deletes the application.
+	ofNotifyExit();
+}

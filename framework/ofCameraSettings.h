@@ -1,0 +1,16 @@
+// Stored camera settings, read from the application's preferences: a key file in the
+// user's configuration folder, <config>/<program>/preferences.ini, never written.
+// A group named after the camera holds its controls, one "name=value" each.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct ofCameraSettings {
+	enum Status { none, found, unreadable };
+	Status status = none;
+	std::vector<std::pair<std::string, std::string>> controls;
+};
+
+ofCameraSettings ofLoadCameraSettings(const std::string& key);

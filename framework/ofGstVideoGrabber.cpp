@@ -1,0 +1,277 @@
+#include "ofGstVideoGrabber.h"
+
+#include "ofCameraSettings.h"
+#include "ofLog.h"
+
+#include <gst/app/gstappsink.h>
+#include <gst/video/video.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A camera that has neither played nor failed by then is given up.
+constexpr GstClockTime openTimeout = 5 * GST_SECOND;
+
+const char* const dashedLine = "-------------------------------------";
+
+// The steps of setting up capture, in order, with the message that names each one's
+// failure. What each step is on GStreamer:
+//   no device provider offers "Video/Source"   -> "error:FindNextComponent ..."
+//   the device monitor cannot start             -> "error: can't initialize ..."
+//   no appsink to hand frames over              -> "error: can't set the destination data reference"
+//   no videoconvertscale to render RGB          -> "error: setting up the gworld"
+// Getting a default component and creating a channel have no counterpart: they cannot fail here.
+const char* const noVideoSourceProvider = "error:FindNextComponent did not return a valid component";
+const char* const monitorCannotStart = "error: can't initialize sequence grabber component";
+const char* const noFrameSink = "error: can't set the destination data reference";
+const char* const noConverter = "error: setting up the gworld";
+
+bool hasElement(const char* factoryName) {
+	GstElementFactory* factory = gst_element_factory_find(factoryName);
+	if (!factory) return false;
+	gst_object_unref(factory);
+	return true;
+}
+
+// A device whose node exists but may not be opened (as for a user outside the video
+// group) cannot be used at all. Devices without a node are always available.
+bool isAvailable(GstDevice* device) {
+	GstStructure* properties = gst_device_get_properties(device);
+	const char* path = properties ? gst_structure_get_string(properties, "device.path") : nullptr;
+	bool available = true;
+	if (path) {
+		int fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+		if (fd >= 0) close(fd);
+		available = fd >= 0 || errno == ENOENT;
+	}
+	if (properties) gst_structure_free(properties);
+	return available;
+}
+
+// Each device has one input, named after its node where it has one.
+std::string inputName(GstDevice* device) {
+	GstStructure* properties = gst_device_get_properties(device);
+	const char* path = properties ? gst_structure_get_string(properties, "device.path") : nullptr;
+	std::string name = path ? path : "default";
+	if (properties) gst_structure_free(properties);
+	return name;
+}
+
+std::string displayName(GstDevice* device) {
+	gchar* name = gst_device_get_display_name(device);
+	std::string result = name ? name : "";
+	g_free(name);
+	return result;
+}
+
+// Cameras that give only compressed pictures, as many USB cameras do, need a decoder.
+bool givesOnlyJpeg(GstDevice* device) {
+	GstCaps* caps = gst_device_get_caps(device);
+	if (!caps) return false;
+	bool raw = false, jpeg = false;
+	for (guint i = 0; i < gst_caps_get_size(caps); ++i) {
+		const char* media = gst_structure_get_name(gst_caps_get_structure(caps, i));
+		raw = raw || std::strcmp(media, "video/x-raw") == 0;
+		jpeg = jpeg || std::strcmp(media, "image/jpeg") == 0;
+	}
+	gst_caps_unref(caps);
+	return jpeg && !raw;
+}
+
+// Sets one control from its stored text; false when the source has no such control
+// or the text is not a value it takes.
+bool setControl(GstElement* source, const std::string& name, const std::string& text) {
+	GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(source), name.c_str());
+	if (!spec || !(spec->flags & G_PARAM_WRITABLE)) return false;
+	GValue value = G_VALUE_INIT;
+	g_value_init(&value, spec->value_type);
+	bool valid = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(spec, &value);
+	if (valid) g_object_set_property(G_OBJECT(source), name.c_str(), &value);
+	g_value_unset(&value);
+	return valid;
+}
+
+} // namespace
+
+void ofGstVideoGrabber::startMediaLibrary() {
+	GError* error = nullptr;
+	if (gst_init_check(nullptr, nullptr, &error)) return;
+	if (error) g_error_free(error);
+	ofLog(OF_LOG_ERROR, "-----------------------------------------------------");
+	ofLog(OF_LOG_ERROR, "sorry, there is a problem with quicktime starting up... please check!");
+	std::exit(0);
+}
+
+ofGstVideoGrabber::~ofGstVideoGrabber() { closePipeline(); }
+
+bool ofGstVideoGrabber::initGrabber(int w, int h) {
+	width = w;
+	height = h;
+
+	GstDeviceMonitor* monitor = gst_device_monitor_new();
+	const char* failedStep = nullptr;
+	if (gst_device_monitor_add_filter(monitor, "Video/Source", nullptr) == 0) failedStep = noVideoSourceProvider;
+	else if (!gst_device_monitor_start(monitor)) failedStep = monitorCannotStart;
+	else if (!hasElement("appsink")) failedStep = noFrameSink;
+	else if (!hasElement("videoconvertscale")) failedStep = noConverter;
+	if (failedStep) {
+		gst_object_unref(monitor);
+		ofLog(OF_LOG_ERROR, "%s", failedStep);
+		ofLog(OF_LOG_ERROR, "error: unable to initialize the seq grabber");
+		return false;
+	}
+
+	pixels.assign(size_t(width) * height * 3, 0);
+	GList* devices = gst_device_monitor_get_devices(monitor);
+	gst_device_monitor_stop(monitor);
+	gst_object_unref(monitor);
+
+	std::printf("%s\n", dashedLine);
+	int number = 0;
+	for (GList* item = devices; item; item = item->next, ++number) {
+		GstDevice* device = GST_DEVICE(item->data);
+		if (isAvailable(device)) std::printf("device[%i] %s - %s\n", number, displayName(device).c_str(), inputName(device).c_str());
+		else std::printf("(unavailable) device[%i] %s\n", number, displayName(device).c_str());
+	}
+	std::printf("%s\n", dashedLine);
+	std::fflush(stdout);
+
+	if (!devices) ofLog(OF_LOG_ERROR, "error: No catpure devices found");
+	bool opened = false;
+	for (GList* item = devices; item && !opened; item = item->next) {
+		GstDevice* device = GST_DEVICE(item->data);
+		if (!isAvailable(device)) continue;
+		opened = openInput(device, w, h);
+		if (!opened) ofLog(OF_LOG_WARNING, "unable to open device, trying next device");
+	}
+	g_list_free_full(devices, gst_object_unref);
+
+	if (!opened) {
+		ofLog(OF_LOG_ERROR, "***** ofQuickTimeGrabber error *****");
+		ofLog(OF_LOG_ERROR, "%s\n", dashedLine);
+	}
+	return opened;
+}
+
+bool ofGstVideoGrabber::openInput(GstDevice* device, int w, int h) {
+	GstElement* source = gst_device_create_element(device, nullptr);
+	if (!source) return false;
+
+	pipeline = gst_pipeline_new(nullptr);
+	const bool needsDecoder = givesOnlyJpeg(device);
+	GstElement* decoder = needsDecoder ? gst_element_factory_make("jpegdec", nullptr) : nullptr;
+	GstElement* converter = gst_element_factory_make("videoconvertscale", nullptr);
+	sink = gst_element_factory_make("appsink", nullptr);
+	gst_bin_add_many(GST_BIN(pipeline), source, converter, sink, nullptr);
+	if (decoder) gst_bin_add(GST_BIN(pipeline), decoder);
+
+	GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", "width", G_TYPE_INT, w, "height",
+	                                    G_TYPE_INT, h, nullptr);
+	gst_app_sink_set_caps(GST_APP_SINK(sink), caps);
+	gst_caps_unref(caps);
+	// Only the newest frame is kept: the grabber polls, and an unread queue would grow.
+	g_object_set(sink, "max-buffers", 1, "drop", TRUE, "sync", FALSE, nullptr);
+
+	bool linked = needsDecoder ? decoder && gst_element_link_many(source, decoder, converter, sink, nullptr)
+	                           : gst_element_link_many(source, converter, sink, nullptr);
+
+	// A live pipeline completes its change to playing when the first frame reaches the sink;
+	// a busy camera or a format that cannot be converted fails it with an error on the bus.
+	GstStateChangeReturn state = GST_STATE_CHANGE_FAILURE;
+	if (linked) {
+		state = gst_element_set_state(pipeline, GST_STATE_PLAYING);
+		if (state != GST_STATE_CHANGE_FAILURE) state = gst_element_get_state(pipeline, nullptr, nullptr, openTimeout);
+	}
+	bool failed = false, warned = false;
+	GstBus* bus = gst_element_get_bus(pipeline);
+	const auto trouble = GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_WARNING);
+	while (GstMessage* message = gst_bus_pop_filtered(bus, trouble)) {
+		(GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR ? failed : warned) = true;
+		gst_message_unref(message);
+	}
+	gst_object_unref(bus);
+	if (state != GST_STATE_CHANGE_SUCCESS || failed) {
+		closePipeline();
+		return false;
+	}
+	// A warning while opening is a recoverable problem with the camera's parameters.
+	if (warned) ofLog(OF_LOG_WARNING, "device opened with some paramater errors - should be fine though!");
+
+	applyStoredSettings(source, "ofVideoSettings-" + displayName(device) + "-" + inputName(device));
+	return true;
+}
+
+void ofGstVideoGrabber::applyStoredSettings(GstElement* source, const std::string& key) {
+	ofCameraSettings settings = ofLoadCameraSettings(key);
+	switch (settings.status) {
+	case ofCameraSettings::none:
+		ofLog(OF_LOG_WARNING, "No camera settings to load");
+		break;
+	case ofCameraSettings::unreadable:
+		ofLog(OF_LOG_ERROR, "Error applying stored settings %i", -1);
+		break;
+	case ofCameraSettings::found: {
+		int failed = 0;
+		for (const auto& [name, text] : settings.controls) failed += !setControl(source, name, text);
+		if (failed) ofLog(OF_LOG_ERROR, "Error applying stored settings %i", failed);
+		break;
+	}
+	}
+}
+
+void ofGstVideoGrabber::update() {
+	frameIsNew = false;
+	if (!pipeline) return;
+	stopOnBusTrouble();
+	if (!pipeline) return;
+	GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 0);
+	if (!sample) return;
+	copyFrame(sample);
+	gst_sample_unref(sample);
+}
+
+// An error or the end of the stream (an unplugged camera) stops capture for good.
+void ofGstVideoGrabber::stopOnBusTrouble() {
+	GstBus* bus = gst_element_get_bus(pipeline);
+	GstMessage* message = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
+	gst_object_unref(bus);
+	if (!message) return;
+	if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+		GError* error = nullptr;
+		gst_message_parse_error(message, &error, nullptr);
+		ofLog(OF_LOG_ERROR, "camera stopped: %s", error ? error->message : "unknown error");
+		if (error) g_error_free(error);
+	} else {
+		ofLog(OF_LOG_ERROR, "camera stopped: end of stream");
+	}
+	gst_message_unref(message);
+	closePipeline();
+}
+
+void ofGstVideoGrabber::copyFrame(GstSample* sample) {
+	GstVideoInfo info;
+	GstVideoFrame frame;
+	if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return;
+	if (!gst_video_frame_map(&frame, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) return;
+	const auto* source = static_cast<const unsigned char*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
+	const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0);
+	const size_t rowBytes = size_t(width) * 3;
+	for (int row = 0; row < height; ++row) std::memcpy(&pixels[row * rowBytes], source + size_t(row) * stride, rowBytes);
+	gst_video_frame_unmap(&frame);
+	frameIsNew = true;
+}
+
+void ofGstVideoGrabber::closePipeline() {
+	if (!pipeline) return;
+	gst_element_set_state(pipeline, GST_STATE_NULL);
+	gst_object_unref(pipeline);
+	pipeline = nullptr;
+	sink = nullptr;
+}
