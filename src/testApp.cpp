@@ -1,5 +1,7 @@
 #include "testApp.h"
 
+#include "negative.h"
+
 testApp::~testApp() {
 	delete[] negativePixels;
 }
@@ -16,8 +18,7 @@ void testApp::update() {
 	grabber.grabFrame();
 	if (!grabber.isFrameNew()) return;
 	cameraPixels = grabber.getPixels();
-	const int byteCount = captureWidth * captureHeight * 3;
-	for (int i = 0; i < byteCount; ++i) negativePixels[i] = 255 - cameraPixels[i];
+	writeNegative(cameraPixels, negativePixels, captureWidth * captureHeight * 3);
 	negativeTexture.loadData(negativePixels, captureWidth, captureHeight, GL_RGB);
 }
 
