@@ -1,0 +1,58 @@
+#include "live_window.h"
+
+#include "support/x_server.h"
+#include "ofAppGlutWindow.h"
+#include "ofAppRunner.h"
+#include "test_camera.h"
+
+#include <gst/gst.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::filesystem::path configFolder() {
+	static const std::filesystem::path folder = [] {
+		char pattern[] = "/tmp/kelvara-config-XXXXXX";
+		return std::filesystem::path(mkdtemp(pattern));
+	}();
+	return folder;
+}
+
+} // namespace
+
+void openLiveWindow() {
+	static bool open = false;
+	if (open) return;
+	open = true;
+	setenv("DISPLAY", testsupport::XServer::shared().displayName().c_str(), 1);
+	// Fixed before GLib first asks for it; GLib keeps the answer.
+	setenv("XDG_CONFIG_HOME", configFolder().c_str(), 1);
+	static ofAppGlutWindow window;
+	ofSetupOpenGL(&window, 1024, 768, 0);
+	gst_init(nullptr, nullptr);
+	test_camera_register();
+}
+
+std::string preferencesPath() {
+	return (configFolder() / program_invocation_short_name / "preferences.ini").string();
+}
+
+void writePreferences(const std::string& text) {
+	std::filesystem::create_directories(std::filesystem::path(preferencesPath()).parent_path());
+	std::ofstream(preferencesPath()) << text;
+}
+
+void removePreferences() { std::filesystem::remove(preferencesPath()); }
+
+std::vector<unsigned char> readTexture(const ofTexture& texture) {
+	std::vector<unsigned char> texels(size_t(texture.getWidth() * texture.getHeight() * 3));
+	glBindTexture(GL_TEXTURE_2D, texture.getTextureId());
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+	glBindTexture(GL_TEXTURE_2D, 0);
+	return texels;
+}
