@@ -101,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Chains, SoundForwarding,
                          testing::Values(ForwardingCase{"audioIn", true, "audioIn3"},
                                          ForwardingCase{"audioIn", false, "audioReceived"},
                                          ForwardingCase{"audioOut", true, "audioOut3"},
-                                         ForwardingCase{"audioOut", false, "audioRequested"}));
+                                         ForwardingCase{"audioOut", false, "audioRequested"}),
+                         [](const testing::TestParamInfo<ForwardingCase>& info) {
+	                         return std::string(info.param.call) + "To" + info.param.reaches;
+                         });
 
 TEST(AppObject, SoundAndMessageHooksChangeNothing) {
 	testApp app;

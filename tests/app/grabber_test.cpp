@@ -53,6 +53,7 @@ protected:
 };
 
 struct Outcome {
+	const char* name;
 	const char* cameras;
 	bool opens;
 	std::string out, err;
@@ -72,29 +73,30 @@ TEST_P(GrabberOutcome, SaysWhatHappenedOnTheRightStream) {
 INSTANTIATE_TEST_SUITE_P(
     Cameras, GrabberOutcome,
     testing::Values(
-        Outcome{"pattern", true,
+        Outcome{"OneCamera", "pattern", true,
                 pixelFormatWarning + dashes + "device[0] Test Camera pattern - default\n" + dashes + noSettings, ""},
-        Outcome{"fail;fail;pattern:Front", true,
+        Outcome{"FirstInputsFail", "fail;fail;pattern:Front", true,
                 pixelFormatWarning + dashes +
                     "device[0] Test Camera fail - default\ndevice[1] Test Camera fail - default\n"
                     "device[2] Front - default\n" +
                     dashes + tryingNext + tryingNext + noSettings,
                 ""},
-        Outcome{"unavailable;pattern", true,
+        Outcome{"UnavailableSkipped", "unavailable;pattern", true,
                 pixelFormatWarning + dashes + "(unavailable) device[0] Test Camera unavailable\n"
                                               "device[1] Test Camera pattern - default\n" + dashes + noSettings,
                 ""},
-        Outcome{"warn", true,
+        Outcome{"ParameterWarning", "warn", true,
                 pixelFormatWarning + dashes + "device[0] Test Camera warn - default\n" + dashes +
                     "OF: OF_LOG_WARNING: device opened with some paramater errors - should be fine though!\n" +
                     noSettings,
                 ""},
-        Outcome{"", false, pixelFormatWarning + dashes + dashes,
+        Outcome{"NoDevice", "", false, pixelFormatWarning + dashes + dashes,
                 "OF: OF_LOG_ERROR: error: No catpure devices found\n" + grabberError},
-        Outcome{"fail;unavailable", false,
+        Outcome{"NoneOpens", "fail;unavailable", false,
                 pixelFormatWarning + dashes + "device[0] Test Camera fail - default\n"
                                               "(unavailable) device[1] Test Camera unavailable\n" + dashes + tryingNext,
-                grabberError}));
+                grabberError}),
+    [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
 TEST_F(Grabber, HandsOverThePatternCameraPictureByteForByte) {
 	ASSERT_TRUE(open("pattern"));
@@ -130,7 +132,8 @@ TEST_P(ConvertedCamera, ArrivesAsRgbAtExactlyTheRequestedSize) {
 	}
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ConvertedCamera, testing::Values("scaled", "mjpeg"));
+INSTANTIATE_TEST_SUITE_P(Formats, ConvertedCamera, testing::Values("scaled", "mjpeg"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST_F(Grabber, ReportsEachNewFrameOnceAndOnlyTheNewest) {
 	ASSERT_TRUE(open("ondemand"));

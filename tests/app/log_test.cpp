@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LogLine,
                          testing::Values(LogCase{OF_LOG_VERBOSE, "", ""}, LogCase{OF_LOG_NOTICE, "", ""},
                                          LogCase{OF_LOG_WARNING, "OF: OF_LOG_WARNING: camera number 3\n", ""},
                                          LogCase{OF_LOG_ERROR, "", "OF: OF_LOG_ERROR: camera number 3\n"},
-                                         LogCase{OF_LOG_FATAL_ERROR, "", "OF: OF_LOG_FATAL_ERROR: camera number 3\n"}));
+                                         LogCase{OF_LOG_FATAL_ERROR, "", "OF: OF_LOG_FATAL_ERROR: camera number 3\n"}),
+                         [](const testing::TestParamInfo<LogCase>& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST(LogLine, MessageEndingInALineBreakLeavesAnEmptyLine) {
 	testing::internal::CaptureStderr();
