@@ -117,11 +117,13 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 
 	GstDeviceMonitor* monitor = gst_device_monitor_new();
 	const char* failedStep = nullptr;
+	bool started = false;
 	if (gst_device_monitor_add_filter(monitor, "Video/Source", nullptr) == 0) failedStep = noVideoSourceProvider;
-	else if (!gst_device_monitor_start(monitor)) failedStep = monitorCannotStart;
+	else if (!(started = gst_device_monitor_start(monitor))) failedStep = monitorCannotStart;
 	else if (!hasElement("appsink")) failedStep = noFrameSink;
 	else if (!hasElement("videoconvertscale")) failedStep = noConverter;
 	if (failedStep) {
+		if (started) gst_device_monitor_stop(monitor);
 		gst_object_unref(monitor);
 		ofLog(OF_LOG_ERROR, "%s", failedStep);
 		ofLog(OF_LOG_ERROR, "error: unable to initialize the seq grabber");
@@ -148,7 +150,7 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 	for (GList* item = devices; item && !opened; item = item->next) {
 		GstDevice* device = GST_DEVICE(item->data);
 		if (!isAvailable(device)) continue;
-		opened = openInput(device, w, h);
+		opened = openInput(device);
 		if (!opened) ofLog(OF_LOG_WARNING, "unable to open device, trying next device");
 	}
 	g_list_free_full(devices, gst_object_unref);
@@ -160,7 +162,7 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 	return opened;
 }
 
-bool ofGstVideoGrabber::openInput(GstDevice* device, int w, int h) {
+bool ofGstVideoGrabber::openInput(GstDevice* device) {
 	GstElement* source = gst_device_create_element(device, nullptr);
 	if (!source) return false;
 
@@ -172,8 +174,8 @@ bool ofGstVideoGrabber::openInput(GstDevice* device, int w, int h) {
 	gst_bin_add_many(GST_BIN(pipeline), source, converter, sink, nullptr);
 	if (decoder) gst_bin_add(GST_BIN(pipeline), decoder);
 
-	GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", "width", G_TYPE_INT, w, "height",
-	                                    G_TYPE_INT, h, nullptr);
+	GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "RGB", "width", G_TYPE_INT, width,
+	                                    "height", G_TYPE_INT, height, nullptr);
 	gst_app_sink_set_caps(GST_APP_SINK(sink), caps);
 	gst_caps_unref(caps);
 	// Only the newest frame is kept: the grabber polls, and an unread queue would grow.

@@ -26,7 +26,7 @@ public:
 	unsigned char* getPixels() { return pixels.empty() ? nullptr : pixels.data(); }
 
 private:
-	bool openInput(GstDevice* device, int width, int height);
+	bool openInput(GstDevice* device);
 	void applyStoredSettings(GstElement* source, const std::string& key);
 	void stopOnBusTrouble();
 	void copyFrame(GstSample* sample);
