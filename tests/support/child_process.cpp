@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,8 +90,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverri
 	int outPipe[2], errPipe[2], execPipe[2];
 	if (pipe2(outPipe, O_CLOEXEC) || pipe2(errPipe, O_CLOEXEC) || pipe2(execPipe, O_CLOEXEC) || pipe2(wakeFd_, O_CLOEXEC))
 		fail("pipe2");
-	const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
-	if (devNull < 0) fail("open /dev/null");
+	// A socket rather than a pipe for the input: writing to a child that has gone then fails
+	// with EPIPE (MSG_NOSIGNAL) instead of killing the test binary with SIGPIPE.
+	int inPair[2];
+	if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inPair)) fail("socketpair");
 	const pid_t parent = getpid();
 
 	pid_ = fork();
@@ -99,7 +102,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverri
 		setpgid(0, 0);
 		prctl(PR_SET_PDEATHSIG, SIGTERM);
 		if (getppid() != parent) _exit(127);
-		dup2(devNull, 0);
+		dup2(inPair[1], 0);
 		dup2(outPipe[1], 1);
 		dup2(errPipe[1], 2);
 		execve(executable.c_str(), argp.data(), envp.data());
@@ -109,7 +112,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverri
 	}
 	// Both sides set the group, so kill() cannot race the child's own setpgid.
 	setpgid(pid_, pid_);
-	close(devNull);
+	close(inPair[1]);
 	close(outPipe[1]);
 	close(errPipe[1]);
 	close(execPipe[1]);
@@ -118,13 +121,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverri
 	close(execPipe[0]);
 	if (got > 0) {
 		waitpid(pid_, nullptr, 0);
-		for (int fd : {outPipe[0], errPipe[0], wakeFd_[0], wakeFd_[1]}) close(fd);
+		for (int fd : {inPair[0], outPipe[0], errPipe[0], wakeFd_[0], wakeFd_[1]}) close(fd);
 		errno = execError;
 		fail("exec " + executable);
 	}
 	// Called directly: glibc 2.36 declares pidfd_open without C linkage for C++.
 	exitFd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
 	if (exitFd_ < 0) fail("pidfd_open");
+	inFd_ = inPair[0];
 	out_.fd = outPipe[0];
 	err_.fd = errPipe[0];
 	reader_ = std::thread(&ChildProcess::readOutput, this);
@@ -137,7 +141,7 @@ ChildProcess::~ChildProcess() {
 	}
 	(void)!write(wakeFd_[1], "x", 1);
 	reader_.join();
-	for (int fd : {exitFd_, wakeFd_[0], wakeFd_[1], out_.fd, err_.fd})
+	for (int fd : {exitFd_, inFd_, wakeFd_[0], wakeFd_[1], out_.fd, err_.fd})
 		if (fd >= 0) close(fd);
 }
 
@@ -179,6 +183,15 @@ std::string ChildProcess::stdoutText() const {
 std::string ChildProcess::stderrText() const {
 	std::lock_guard<std::mutex> lock(mutex_);
 	return err_.text;
+}
+
+void ChildProcess::writeStdin(const std::string& text) {
+	for (size_t sent = 0; sent < text.size();) {
+		const ssize_t n = send(inFd_, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+		if (n < 0 && errno == EINTR) continue;
+		if (n < 0) fail("write to the child's standard input");
+		sent += size_t(n);
+	}
 }
 
 bool ChildProcess::waitForText(const Stream& stream, const std::string& text, std::chrono::milliseconds timeout) {

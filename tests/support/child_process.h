@@ -1,5 +1,5 @@
-// A program under test run as a child process: its own environment, its stdout and stderr
-// captured separately, bounded waits on its output and its exit.
+// A program under test run as a child process: its own environment, input the test writes,
+// its stdout and stderr captured separately, bounded waits on its output and its exit.
 #pragma once
 
 #include <sys/types.h>
@@ -45,6 +45,10 @@ public:
 	std::string stdoutText() const;
 	std::string stderrText() const;
 
+	// Sends text to the child's standard input, which stays open as long as this object:
+	// a child reading it waits rather than meeting its end. Throws if the child has gone.
+	void writeStdin(const std::string& text);
+
 	// True once the text has appeared; false at the timeout or when the stream has closed without it.
 	bool waitForStdout(const std::string& text, std::chrono::milliseconds timeout);
 	bool waitForStderr(const std::string& text, std::chrono::milliseconds timeout);
@@ -66,6 +70,7 @@ private:
 
 	pid_t pid_ = -1;
 	int exitFd_ = -1;  // pidfd: readable once the child has exited
+	int inFd_ = -1;  // the test's end of the child's standard input
 	int wakeFd_[2] = {-1, -1};  // lets the destructor stop the reader even if a grandchild holds the pipes
 	std::optional<ExitStatus> status_;
 
