@@ -1,0 +1,66 @@
+// How the recorder ends with the camera open like the viewer's: exit, then the application
+// deleted, its texture released before the grabber closes the camera, and a clean status,
+// whether a frame had come in, no camera was there, or GStreamer would not start.
+#include "recorder.h"
+#include "support/camera_environment.h"
+#include "support/input.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using testsupport::CameraEnvironment;
+using testsupport::EnvOverrides;
+using testsupport::ExitStatus;
+
+struct ExitCase {
+	const char* name;
+	const char* cameras;
+	bool gstInitFails;
+	std::optional<const char*> escapeAfter;  // the line to wait for before Escape; none: it ends by itself
+	Lines endLines;  // all the recorder's lines from the first appearance of the first of them
+};
+
+const ExitCase exitCases[] = {
+    {"Escape after a frame came in", "pattern", false, "new frame",
+     {"keyPressed 27", "exit", "destructor", "after texture: texture released, test cameras closed 0",
+      "after grabber: texture released, test cameras closed 1"}},
+    {"Escape with no camera, so no frame", "", false, "camera not opened",
+     {"keyPressed 27", "exit", "destructor", "after texture: texture released, test cameras closed 0",
+      "after grabber: texture released, test cameras closed 0"}},
+    // The grabber ends the program from inside setup, so nothing runs after it.
+    {"GStreamer fails to start", "pattern", true, std::nullopt,
+     {"setup", "exit", "destructor", "after texture: texture released, test cameras closed 0",
+      "after grabber: texture released, test cameras closed 0"}},
+};
+
+EnvOverrides environmentFor(const ExitCase& c, const CameraEnvironment& cameras) {
+	EnvOverrides env = cameras.overrides();
+	env["RECORDER_CAMERA"] = "1";
+	if (c.gstInitFails) {
+		env["LD_PRELOAD"] = GST_INIT_FAILS;
+		// Under AddressSanitizer the preload comes before its runtime; other builds ignore this.
+		env["ASAN_OPTIONS"] = withSanitizerOption("ASAN_OPTIONS", "verify_asan_link_order=0");
+	}
+	return env;
+}
+
+TEST(ExitOrder, ExitThenDestructorThenTextureThenCameraWithStatusZero) {
+	for (const ExitCase& c : exitCases) {
+		SCOPED_TRACE(c.name);
+		CameraEnvironment cameras(c.cameras);
+		Recorder recorder(environmentFor(c, cameras));
+		if (c.escapeAfter) {
+			recorder.waitForLine(*c.escapeAfter);
+			testsupport::key(recorder.window(), "Escape");
+		}
+		EXPECT_EQ(recorder.waitExit(), ExitStatus::exited(0));
+		Lines fromFirst = {c.endLines.front()};
+		for (const std::string& line : recorder.linesAfter(c.endLines.front())) fromFirst.push_back(line);
+		EXPECT_EQ(fromFirst, c.endLines);
+	}
+}
+
+}  // namespace
