@@ -79,12 +79,10 @@ public:
 		}
 	}
 
-	// Frames reach the grabber's texture but are not drawn: drawing makes llvmpipe compile code
-	// and register its unwind tables, and under AddressSanitizer with full malloc stacks the
-	// next unwind then deadlocks inside libgcc (GCC 12).
 	void draw() override {
 		++draws;
 		if (draws == 1) say("draw 1");
+		grabber.draw(10, 10);
 	}
 
 	void exit() override { say("exit"); }
