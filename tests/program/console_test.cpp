@@ -1,0 +1,77 @@
+// What kelvara prints on each stream when GStreamer lacks a part it needs or cannot start
+// at all, the outcomes a test inside one process cannot set up, beside a camera that opens.
+#include "expected_output.h"
+#include "kelvara_process.h"
+
+#include "support/poll_until.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace program;
+using namespace testsupport;
+using namespace std::chrono_literals;
+
+const std::string setUpFailed = "OF: OF_LOG_ERROR: error: unable to initialize the seq grabber\n";
+
+struct Outcome {
+	const char* name;
+	std::vector<std::string> plugins;
+	bool testCameras;
+	bool gstreamerFails;
+	std::string out, err;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Outcome& c, std::ostream* out) { *out << c.name; }
+
+class Console : public testing::TestWithParam<Outcome> {};
+
+TEST_P(Console, SaysExactlyThisOnEachStream) {
+	const Outcome& c = GetParam();
+	CameraEnvironment environment("pattern", c.testCameras ? std::optional(testCameraPlugins) : std::nullopt, c.plugins);
+	std::vector<std::string> preloads;
+	if (c.gstreamerFails) preloads.push_back(GST_INIT_FAILS);
+	auto kelvara = startKelvara(environment, {}, preloads);
+
+	if (c.gstreamerFails) {
+		EXPECT_EQ(kelvara->waitExit(20s), ExitStatus::exited(0));
+		EXPECT_EQ(kelvara->stdoutText(), c.out);
+		EXPECT_EQ(kelvara->stderrText(), c.err);
+		// Its window goes with it: nothing is left to draw a picture.
+		EXPECT_TRUE(pollUntil([&] { return !findWindow(kelvara->pid(), 0ms); }, 10s));
+		return;
+	}
+	const WindowId window = windowOf(*kelvara);
+	waitForFirstFrame(window);
+	EXPECT_EQ(kelvara->stdoutText(), c.out);
+	EXPECT_EQ(kelvara->stderrText(), c.err);
+	EXPECT_FALSE(kelvara->waitExit(0ms)) << "it runs on";
+	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
+	EXPECT_EQ(kelvara->stdoutText(), c.out);
+	EXPECT_EQ(kelvara->stderrText(), c.err);
+}
+
+const std::vector<std::string> allPlugins = CameraEnvironment::defaultPlugins();
+
+INSTANTIATE_TEST_SUITE_P(
+	GStreamer, Console,
+	testing::Values(
+		Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning,
+	            "OF: OF_LOG_ERROR: error:FindNextComponent did not return a valid component\n" + setUpFailed},
+		Outcome{"NoAppSink", {"coreelements", "videoconvertscale", "jpeg"}, true, false, pixelFormatWarning,
+	            "OF: OF_LOG_ERROR: error: can't set the destination data reference\n" + setUpFailed},
+		Outcome{"NoConverter", {"coreelements", "app", "jpeg"}, true, false, pixelFormatWarning,
+	            "OF: OF_LOG_ERROR: error: setting up the gworld\n" + setUpFailed},
+		Outcome{"CannotStart", allPlugins, true, true, "",
+	            "OF: OF_LOG_ERROR: -----------------------------------------------------\n"
+	            "OF: OF_LOG_ERROR: sorry, there is a problem with quicktime starting up... please check!\n"},
+		Outcome{"PatternCamera", allPlugins, true, false, oneCameraStdout("pattern"), ""}),
+	[](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+
+}  // namespace

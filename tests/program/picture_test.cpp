@@ -1,0 +1,43 @@
+// The pattern camera's picture as kelvara shows it, pixel by pixel: the live frame at
+// (10,10), its exact negative at (340,10), both of the same frame in every frame shown.
+#include "kelvara_process.h"
+#include "viewer_picture.h"
+
+#include "support/image.h"
+#include "support/poll_until.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using namespace program;
+using namespace testsupport;
+using namespace std::chrono_literals;
+
+TEST(Picture, ShowsEachFrameBesideItsNegativeOnTheBackground) {
+	CameraEnvironment environment("pattern", testCameraPlugins);
+	auto kelvara = startKelvara(environment);
+	const WindowId window = windowOf(*kelvara);
+	const auto first = waitForPicture(
+		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); }, 20s);
+	ASSERT_EQ(mismatch(first.last, viewerShowing(frameShown(first.last))), "");
+
+	// The camera moves on at 30 frames a second; every capture on the way must be whole.
+	std::set<unsigned> framesSeen{frameShown(first.last)};
+	std::string wrong;
+	pollUntil(
+		[&] {
+			const Image capture = captureWindow(window);
+			framesSeen.insert(frameShown(capture));
+			wrong = mismatch(capture, viewerShowing(frameShown(capture)));
+			return !wrong.empty() || framesSeen.size() >= 12;
+		},
+		20s);
+	EXPECT_EQ(wrong, "");
+	EXPECT_GE(framesSeen.size(), 12u) << "the picture follows the camera";
+	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
+}
+
+}  // namespace
