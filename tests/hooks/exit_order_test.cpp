@@ -2,6 +2,7 @@
 // deleted, its texture released before the grabber closes the camera, and a clean status,
 // whether a frame had come in, no camera was there, or GStreamer would not start.
 #include "recorder.h"
+#include "support/sanitized_child.h"
 #include "support/camera_environment.h"
 #include "support/input.h"
 
@@ -40,9 +41,7 @@ EnvOverrides environmentFor(const ExitCase& c, const CameraEnvironment& cameras)
 	EnvOverrides env = cameras.overrides();
 	env["RECORDER_CAMERA"] = "1";
 	if (c.gstInitFails) {
-		env["LD_PRELOAD"] = GST_INIT_FAILS;
-		// Under AddressSanitizer the preload comes before its runtime; other builds ignore this.
-		env["ASAN_OPTIONS"] = withSanitizerOption("ASAN_OPTIONS", "verify_asan_link_order=0");
+		testsupport::preload(env, GST_INIT_FAILS);
 	}
 	return env;
 }

@@ -4,6 +4,7 @@
 
 #include "support/input.h"
 #include "support/poll_until.h"
+#include "support/sanitized_child.h"
 #include "support/x_server.h"
 
 #include <X11/Xlib.h>
@@ -46,8 +47,18 @@ std::string withSanitizerOption(const char* variable, const std::string& option)
 	return own && *own ? std::string(own) + ":" + option : option;
 }
 
+namespace {
+
+testsupport::EnvOverrides drawing(testsupport::EnvOverrides env) {
+	testsupport::drawWithoutJit(env);
+	return env;
+}
+
+}  // namespace
+
 // The pointer is parked before the child starts, so its window cannot open under it.
-Recorder::Recorder(const testsupport::EnvOverrides& env) : process_((parkPointer(), Lines{RECORDER_APP}), env) {}
+Recorder::Recorder(const testsupport::EnvOverrides& env)
+    : process_((parkPointer(), Lines{RECORDER_APP}), drawing(env)) {}
 
 testsupport::WindowId Recorder::window() {
 	if (!window_) window_ = testsupport::findWindow(process_.pid(), timeout);
