@@ -29,6 +29,7 @@ void exitApp() {
 }
 
 void display() {
+	// The size the window really got at creation is asked for again once it is on screen.
 	if (!firstFrameShown) glutReshapeWindow(createdWidth, createdHeight);
 	ofGetGLRenderer().startRender(windowWidth, windowHeight);
 	app->draw();

@@ -41,27 +41,11 @@ bool hasElement(const char* factoryName) {
 }
 
 // A device whose node exists but may not be opened (as for a user outside the video
-// group) cannot be used at all. Devices without a node are always available.
-bool isAvailable(GstDevice* device) {
-	GstStructure* properties = gst_device_get_properties(device);
-	const char* path = properties ? gst_structure_get_string(properties, "device.path") : nullptr;
-	bool available = true;
-	if (path) {
-		int fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
-		if (fd >= 0) close(fd);
-		available = fd >= 0 || errno == ENOENT;
-	}
-	if (properties) gst_structure_free(properties);
-	return available;
-}
-
-// Each device has one input, named after its node where it has one.
-std::string inputName(GstDevice* device) {
-	GstStructure* properties = gst_device_get_properties(device);
-	const char* path = properties ? gst_structure_get_string(properties, "device.path") : nullptr;
-	std::string name = path ? path : "default";
-	if (properties) gst_structure_free(properties);
-	return name;
+// group) cannot be used at all.
+bool nodeCanBeOpened(const char* path) {
+	int fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
+	if (fd >= 0) close(fd);
+	return fd >= 0 || errno == ENOENT;
 }
 
 std::string displayName(GstDevice* device) {
@@ -70,6 +54,27 @@ std::string displayName(GstDevice* device) {
 	g_free(name);
 	return result;
 }
+
+} // namespace
+
+// What the grabber needs to know of a device, read once. Each device has one input,
+// named after its node where it has one; devices without a node are always available.
+struct ofGstVideoGrabber::CaptureInput {
+	GstDevice* device;
+	std::string deviceName;
+	std::string inputName;
+	bool available;
+
+	explicit CaptureInput(GstDevice* gstDevice) : device(gstDevice), deviceName(displayName(gstDevice)) {
+		GstStructure* properties = gst_device_get_properties(device);
+		const char* path = properties ? gst_structure_get_string(properties, "device.path") : nullptr;
+		inputName = path ? path : "default";
+		available = !path || nodeCanBeOpened(path);
+		if (properties) gst_structure_free(properties);
+	}
+};
+
+namespace {
 
 // Cameras that give only compressed pictures, as many USB cameras do, need a decoder.
 bool givesOnlyJpeg(GstDevice* device) {
@@ -88,11 +93,13 @@ bool givesOnlyJpeg(GstDevice* device) {
 // Sets one control from its stored text; false when the source has no such control
 // or the text is not a value it takes.
 bool setControl(GstElement* source, const std::string& name, const std::string& text) {
-	GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(source), name.c_str());
-	if (!spec || !(spec->flags & G_PARAM_WRITABLE)) return false;
+	GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(source), name.c_str());
+	// The camera is playing: what may only be set before it starts is no control.
+	const auto notWhilePlaying = GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY);
+	if (!property || !(property->flags & G_PARAM_WRITABLE) || (property->flags & notWhilePlaying)) return false;
 	GValue value = G_VALUE_INIT;
-	g_value_init(&value, spec->value_type);
-	bool valid = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(spec, &value);
+	g_value_init(&value, property->value_type);
+	bool valid = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(property, &value);
 	if (valid) g_object_set_property(G_OBJECT(source), name.c_str(), &value);
 	g_value_unset(&value);
 	return valid;
@@ -135,23 +142,25 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 	gst_device_monitor_stop(monitor);
 	gst_object_unref(monitor);
 
+	std::vector<CaptureInput> inputs;
+	for (GList* item = devices; item; item = item->next) inputs.emplace_back(GST_DEVICE(item->data));
+
 	std::printf("%s\n", dashedLine);
-	int number = 0;
-	for (GList* item = devices; item; item = item->next, ++number) {
-		GstDevice* device = GST_DEVICE(item->data);
-		if (isAvailable(device)) std::printf("device[%i] %s - %s\n", number, displayName(device).c_str(), inputName(device).c_str());
-		else std::printf("(unavailable) device[%i] %s\n", number, displayName(device).c_str());
+	for (size_t number = 0; number < inputs.size(); ++number) {
+		const CaptureInput& input = inputs[number];
+		if (input.available) std::printf("device[%zu] %s - %s\n", number, input.deviceName.c_str(), input.inputName.c_str());
+		else std::printf("(unavailable) device[%zu] %s\n", number, input.deviceName.c_str());
 	}
 	std::printf("%s\n", dashedLine);
 	std::fflush(stdout);
 
-	if (!devices) ofLog(OF_LOG_ERROR, "error: No catpure devices found");
+	if (inputs.empty()) ofLog(OF_LOG_ERROR, "error: No catpure devices found");
 	bool opened = false;
-	for (GList* item = devices; item && !opened; item = item->next) {
-		GstDevice* device = GST_DEVICE(item->data);
-		if (!isAvailable(device)) continue;
-		opened = openInput(device);
-		if (!opened) ofLog(OF_LOG_WARNING, "unable to open device, trying next device");
+	for (const CaptureInput& input : inputs) {
+		if (!input.available) continue;
+		opened = openInput(input);
+		if (opened) break;
+		ofLog(OF_LOG_WARNING, "unable to open device, trying next device");
 	}
 	g_list_free_full(devices, gst_object_unref);
 
@@ -162,12 +171,12 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 	return opened;
 }
 
-bool ofGstVideoGrabber::openInput(GstDevice* device) {
-	GstElement* source = gst_device_create_element(device, nullptr);
+bool ofGstVideoGrabber::openInput(const CaptureInput& input) {
+	GstElement* source = gst_device_create_element(input.device, nullptr);
 	if (!source) return false;
 
-	pipeline = gst_pipeline_new(nullptr);
-	const bool needsDecoder = givesOnlyJpeg(device);
+	pipeline = GST_ELEMENT(gst_object_ref_sink(gst_pipeline_new(nullptr)));
+	const bool needsDecoder = givesOnlyJpeg(input.device);
 	GstElement* decoder = needsDecoder ? gst_element_factory_make("jpegdec", nullptr) : nullptr;
 	GstElement* converter = gst_element_factory_make("videoconvertscale", nullptr);
 	sink = gst_element_factory_make("appsink", nullptr);
@@ -206,7 +215,7 @@ bool ofGstVideoGrabber::openInput(GstDevice* device) {
 	// A warning while opening is a recoverable problem with the camera's parameters.
 	if (warned) ofLog(OF_LOG_WARNING, "device opened with some paramater errors - should be fine though!");
 
-	applyStoredSettings(source, "ofVideoSettings-" + displayName(device) + "-" + inputName(device));
+	applyStoredSettings(source, "ofVideoSettings-" + input.deviceName + "-" + input.inputName);
 	return true;
 }
 

@@ -26,7 +26,8 @@ public:
 	unsigned char* getPixels() { return pixels.empty() ? nullptr : pixels.data(); }
 
 private:
-	bool openInput(GstDevice* device);
+	struct CaptureInput;
+	bool openInput(const CaptureInput& input);
 	void applyStoredSettings(GstElement* source, const std::string& key);
 	void stopOnBusTrouble();
 	void copyFrame(GstSample* sample);

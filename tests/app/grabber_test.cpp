@@ -215,6 +215,9 @@ TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
 	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=999\ncontrast=1\n",
 	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
+	    // Which picture the camera draws may only be chosen before it plays.
+	    {"[ofVideoSettings-Test Camera pattern-default]\nkind=scaled\nbrightness=10\n",
+	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
 	    {"this is no key file\n", "OF: OF_LOG_ERROR: Error applying stored settings -1\n"},
 	};
 	for (const Case& c : cases) {
