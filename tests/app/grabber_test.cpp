@@ -1,6 +1,7 @@
 // The camera grabber on real GStreamer pipelines fed by the tests' cameras: what it says
 // while it opens a camera, and the frames it hands over.
 #include "live_window.h"
+#include "support/console_lines.h"
 #include "support/poll_until.h"
 #include "ofVideoGrabber.h"
 #include "test_camera.h"
@@ -14,12 +15,7 @@
 
 namespace {
 
-const std::string dashes = "-------------------------------------\n";
-const std::string pixelFormatWarning = "OF: OF_LOG_WARNING: ofBaseVideoGrabber::setPixelFormat not implemented\n";
-const std::string noSettings = "OF: OF_LOG_WARNING: No camera settings to load\n";
-const std::string tryingNext = "OF: OF_LOG_WARNING: unable to open device, trying next device\n";
-const std::string grabberError = "OF: OF_LOG_ERROR: ***** ofQuickTimeGrabber error *****\n"
-                                 "OF: OF_LOG_ERROR: " + dashes + "\n";
+using namespace consolelines;
 
 class Grabber : public testing::Test {
 protected:
@@ -73,8 +69,7 @@ TEST_P(GrabberOutcome, SaysWhatHappenedOnTheRightStream) {
 INSTANTIATE_TEST_SUITE_P(
     Cameras, GrabberOutcome,
     testing::Values(
-        Outcome{"OneCamera", "pattern", true,
-                pixelFormatWarning + dashes + "device[0] Test Camera pattern - default\n" + dashes + noSettings, ""},
+        Outcome{"OneCamera", "pattern", true, oneCameraStdout("pattern"), ""},
         Outcome{"FirstInputsFail", "fail;fail;pattern:Front", true,
                 pixelFormatWarning + dashes +
                     "device[0] Test Camera fail - default\ndevice[1] Test Camera fail - default\n"
@@ -90,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "OF: OF_LOG_WARNING: device opened with some paramater errors - should be fine though!\n" +
                     noSettings,
                 ""},
-        Outcome{"NoDevice", "", false, pixelFormatWarning + dashes + dashes,
-                "OF: OF_LOG_ERROR: error: No catpure devices found\n" + grabberError},
+        Outcome{"NoDevice", "", false, noCameraStdout, noCameraStderr},
         Outcome{"NoneOpens", "fail;unavailable", false,
                 pixelFormatWarning + dashes + "device[0] Test Camera fail - default\n"
                                               "(unavailable) device[1] Test Camera unavailable\n" + dashes + tryingNext,

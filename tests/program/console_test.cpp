@@ -1,8 +1,8 @@
 // What kelvara prints on each stream when GStreamer lacks a part it needs or cannot start
 // at all, the outcomes a test inside one process cannot set up, beside a camera that opens.
-#include "expected_output.h"
 #include "kelvara_process.h"
 
+#include "support/console_lines.h"
 #include "support/poll_until.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace consolelines;
 using namespace program;
 using namespace testsupport;
 using namespace std::chrono_literals;

@@ -1,7 +1,8 @@
 // Escape ends kelvara with status 0 and nothing printed after what set-up said. With a
 // camera, under AddressSanitizer this is also the proof of a clean end: no leak, no error.
-#include "expected_output.h"
 #include "kelvara_process.h"
+
+#include "support/console_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+using namespace consolelines;
 using namespace program;
 using namespace testsupport;
 

@@ -1,9 +1,9 @@
 // Keys other than Escape and the mouse change nothing kelvara shows. The ondemand camera
 // gives only its first frame here, so the picture holds still and compares exactly.
-#include "expected_output.h"
 #include "kelvara_process.h"
 #include "viewer_picture.h"
 
+#include "support/console_lines.h"
 #include "support/image.h"
 #include "support/input.h"
 
@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace consolelines;
 using namespace program;
 using namespace testsupport;
 using namespace std::chrono_literals;

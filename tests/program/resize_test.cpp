@@ -1,9 +1,9 @@
 // Resizing kelvara's window moves nothing: both pictures keep their place and size in
 // whatever part of them stays visible, the rest is background, and nothing is printed.
-#include "expected_output.h"
 #include "kelvara_process.h"
 #include "viewer_picture.h"
 
+#include "support/console_lines.h"
 #include "support/image.h"
 #include "support/input.h"
 
@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace consolelines;
 using namespace program;
 using namespace testsupport;
 using namespace std::chrono_literals;

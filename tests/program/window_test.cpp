@@ -1,9 +1,9 @@
 // kelvara's window without a camera: its size, its title and its picture, and that nothing
 // on the command line changes them or what it prints.
-#include "expected_output.h"
 #include "kelvara_process.h"
 #include "viewer_picture.h"
 
+#include "support/console_lines.h"
 #include "support/image.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 
 namespace {
 
+using namespace consolelines;
 using namespace program;
 using namespace testsupport;
 using namespace std::chrono_literals;
