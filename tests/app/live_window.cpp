@@ -1,5 +1,6 @@
 #include "live_window.h"
 
+#include "support/camera_environment.h"
 #include "support/x_server.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
@@ -7,19 +8,24 @@
 
 #include <gst/gst.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 namespace {
 
-std::filesystem::path configFolder() {
-	static const std::filesystem::path folder = [] {
-		char pattern[] = "/tmp/kelvara-config-XXXXXX";
-		return std::filesystem::path(mkdtemp(pattern));
-	}();
-	return folder;
+// Only a few system plugins, so no camera of the machine shows up; the tests' cameras are
+// registered in this process. Its folder goes away with the process.
+const testsupport::CameraEnvironment& environment() {
+	static const testsupport::CameraEnvironment cameras("");
+	return cameras;
+}
+
+void useEnvironment(const testsupport::EnvOverrides& overrides) {
+	for (const auto& [name, value] : overrides) {
+		if (value) setenv(name.c_str(), value->c_str(), 1);
+		else unsetenv(name.c_str());
+	}
 }
 
 } // namespace
@@ -29,8 +35,8 @@ void openLiveWindow() {
 	if (open) return;
 	open = true;
 	setenv("DISPLAY", testsupport::XServer::shared().displayName().c_str(), 1);
-	// Fixed before GLib first asks for it; GLib keeps the answer.
-	setenv("XDG_CONFIG_HOME", configFolder().c_str(), 1);
+	// Before GStreamer and GLib first read them; GLib keeps the config folder it finds.
+	useEnvironment(environment().overrides());
 	static ofAppGlutWindow window;
 	ofSetupOpenGL(&window, 1024, 768, 0);
 	gst_init(nullptr, nullptr);
@@ -38,7 +44,7 @@ void openLiveWindow() {
 }
 
 std::string preferencesPath() {
-	return (configFolder() / program_invocation_short_name / "preferences.ini").string();
+	return (std::filesystem::path(environment().configHome()) / program_invocation_short_name / "preferences.ini").string();
 }
 
 void writePreferences(const std::string& text) {

@@ -1,6 +1,6 @@
 // What the in-process tests share: one real window with its OpenGL context on the
-// harness's X server, the tests' cameras registered in this process, and a fresh
-// configuration folder for stored camera settings.
+// harness's X server, the tests' cameras registered in this process beside a few system
+// plugins, and a fresh configuration folder for stored camera settings.
 #pragma once
 
 #include "ofTexture.h"
