@@ -2,16 +2,13 @@
 // a whole update with a new frame (poll, negative, uploads), a whole draw, and the heap
 // allocations each of them makes on the calling thread once the first frame is through.
 #include "allocation_count.h"
-#include "ofAppGlutWindow.h"
+#include "live_window.h"
 #include "ofAppRunner.h"
 #include "ofGLRenderer.h"
-#include "support/camera_environment.h"
-#include "support/x_server.h"
 #include "test_camera.h"
 #include "testApp.h"
 
 #include <benchmark/benchmark.h>
-#include <gst/gst.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int windowWidth = 1024, windowHeight = 768;
 
 testApp* viewer = nullptr;
 
@@ -62,13 +57,6 @@ void Draw(benchmark::State& state) {
 }
 BENCHMARK(Draw);
 
-void useEnvironment(const testsupport::EnvOverrides& overrides) {
-	for (const auto& [name, value] : overrides) {
-		if (value) setenv(name.c_str(), value->c_str(), 1);
-		else unsetenv(name.c_str());
-	}
-}
-
 // Runs setup with stdout and stderr going to a file, so the device list and the grabber's
 // warnings stay out of the benchmark table; returns what it printed.
 std::string setUpQuietly(testApp& app) {
@@ -99,14 +87,9 @@ int main(int argc, char** argv) {
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 
-	// Only the test camera and the few plugins the grabber needs: a real webcam stays out.
-	const testsupport::CameraEnvironment cameras("ondemand");
-	useEnvironment(cameras.overrides());
-	setenv("DISPLAY", testsupport::XServer::shared().displayName().c_str(), 1);
-	ofAppGlutWindow window;
-	ofSetupOpenGL(&window, windowWidth, windowHeight, 0);
-	gst_init(nullptr, nullptr);
-	test_camera_register();
+	// The live window keeps a real webcam out: only the tests' cameras are there.
+	openLiveWindow();
+	setenv("TEST_CAMERAS", "ondemand", 1);
 
 	testApp app;
 	const std::string console = setUpQuietly(app);
@@ -120,7 +103,7 @@ int main(int argc, char** argv) {
 		std::fprintf(stderr, "the first frame did not arrive\n");
 		return 1;
 	}
-	ofGetGLRenderer().startRender(windowWidth, windowHeight);
+	ofGetGLRenderer().startRender(ofGetWidth(), ofGetHeight());
 	app.draw();
 	glFinish();
 
