@@ -64,7 +64,8 @@ public:
 			if (gst_init_check(nullptr, nullptr, nullptr)) test_camera_register();
 			bool opened = grabber.initGrabber(320, 240, true);
 			texture.allocate(320, 240, GL_RGB);
-			afterGrabber.textureName = afterTexture.textureName = texture.getTextureId();
+			afterGrabber.textureName = grabber.getTextureReference().getTextureId();
+			afterTexture.textureName = texture.getTextureId();
 			say("camera %s", opened ? "opened" : "not opened");
 		}
 	}
