@@ -17,12 +17,6 @@ namespace {
 
 constexpr std::chrono::seconds startTimeout(30);
 
-void moveToCorner(WindowId window) {
-	ChildProcess move({XDOTOOL_PROGRAM, "windowmove", "--sync", std::to_string(window), "0", "0"});
-	if (move.waitExit(std::chrono::seconds(10)) != ExitStatus::exited(0))
-		throw std::runtime_error("xdotool windowmove failed: " + move.stderrText());
-}
-
 }  // namespace
 
 std::unique_ptr<ChildProcess> startKelvara(const CameraEnvironment& environment, const std::vector<std::string>& arguments,
@@ -41,7 +35,7 @@ WindowId windowOf(const ChildProcess& kelvara) {
 	if (!window)
 		throw std::runtime_error("kelvara showed no window; stdout:\n" + kelvara.stdoutText() + "stderr:\n" +
 		                         kelvara.stderrText());
-	moveToCorner(*window);
+	moveWindow(*window, 0, 0);
 	return *window;
 }
 

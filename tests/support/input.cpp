@@ -1,5 +1,5 @@
-// xdotool windowfocus / mousemove / windowsize with --sync wait until the server has
-// done what was asked, so the next step never races the last.
+// xdotool windowfocus / mousemove / windowsize / windowmove with --sync wait until the
+// server has done what was asked, so the next step never races the last.
 #include "input.h"
 
 #include "child_process.h"
@@ -70,6 +70,10 @@ void click(WindowId window, int button) {
 
 void resize(WindowId window, int width, int height) {
 	xdotool({"windowsize", "--sync", id(window), std::to_string(width), std::to_string(height)});
+}
+
+void moveWindow(WindowId window, int x, int y) {
+	xdotool({"windowmove", "--sync", id(window), std::to_string(x), std::to_string(y)});
 }
 
 }  // namespace testsupport

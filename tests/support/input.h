@@ -1,4 +1,4 @@
-// Keyboard, mouse and resizes for a window under test, sent through xdotool, each call
+// Keyboard, mouse, moves and resizes for a window under test, sent through xdotool, each call
 // returning once xdotool has finished. Key and button names are xdotool's ("Escape", "a", 1).
 //
 // Keys and buttons go through XTEST as real device input: the key functions first give the
@@ -25,5 +25,6 @@ void mouseUp(WindowId window, int button);
 void click(WindowId window, int button);
 
 void resize(WindowId window, int width, int height);
+void moveWindow(WindowId window, int x, int y);  // its top-left corner, in screen coordinates
 
 }  // namespace testsupport
