@@ -2,6 +2,7 @@
 // keyReleased: characters as their byte, special keys with bit 8 set, Escape as the end.
 #include "recorder.h"
 #include "support/input.h"
+#include "support/sanitized_child.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,9 @@ TEST(KeyRoutes, AHeldKeyRepeatsKeyPressed) {
 
 TEST(KeyRoutes, EscapeEndsTheProgramAfterItsPressWithExitThenDestructor) {
 	// LeakSanitizer's count of suppressed leaks would be the only thing on stderr.
-	Recorder recorder(testsupport::EnvOverrides{{"LSAN_OPTIONS", withSanitizerOption("LSAN_OPTIONS", "print_suppressions=0")}});
+	testsupport::EnvOverrides env;
+	testsupport::appendSanitizerOption(env, "LSAN_OPTIONS", "print_suppressions=0");
+	Recorder recorder(env);
 	recorder.waitForLine("draw 1");
 	testsupport::key(recorder.window(), "Escape");
 	EXPECT_EQ(recorder.waitExit(), ExitStatus::exited(0));

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 
@@ -40,11 +39,6 @@ Lines startingWith(const Lines& lines, std::initializer_list<const char*> prefix
 				break;
 			}
 	return selected;
-}
-
-std::string withSanitizerOption(const char* variable, const std::string& option) {
-	const char* own = std::getenv(variable);
-	return own && *own ? std::string(own) + ":" + option : option;
 }
 
 namespace {

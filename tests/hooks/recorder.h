@@ -16,9 +16,6 @@ using Lines = std::vector<std::string>;
 // The lines that begin with one of the prefixes, in their order.
 Lines startingWith(const Lines& lines, std::initializer_list<const char*> prefixes);
 
-// A sanitizer's options as this test has them, with one more: "ASAN_OPTIONS", "a=1" -> "<own>:a=1".
-std::string withSanitizerOption(const char* variable, const std::string& option);
-
 class Recorder {
 public:
 	explicit Recorder(const testsupport::EnvOverrides& env = {});

@@ -6,19 +6,24 @@ namespace testsupport {
 
 namespace {
 
-std::string valueIn(const EnvOverrides& env, const std::string& name) {
-	if (auto it = env.find(name); it != env.end()) return it->second.value_or("");
-	const char* inherited = std::getenv(name.c_str());
-	return inherited ? inherited : "";
+// Adds to a colon-separated list: after what the overrides give it, or else what the child inherits.
+void appendToList(EnvOverrides& env, const std::string& name, const std::string& item) {
+	std::string list;
+	if (auto it = env.find(name); it != env.end()) list = it->second.value_or("");
+	else if (const char* inherited = std::getenv(name.c_str())) list = inherited;
+	env[name] = list.empty() ? item : list + ":" + item;
 }
 
 }  // namespace
 
+void appendSanitizerOption(EnvOverrides& env, const std::string& variable, const std::string& option) {
+	appendToList(env, variable, option);
+}
+
 void preload(EnvOverrides& env, const std::string& library) {
-	const std::string before = valueIn(env, "LD_PRELOAD");
-	env["LD_PRELOAD"] = before.empty() ? library : before + ":" + library;
+	appendToList(env, "LD_PRELOAD", library);
 	// A preload comes before the AddressSanitizer runtime in a sanitizer build.
-	env["ASAN_OPTIONS"] = valueIn(env, "ASAN_OPTIONS") + ":verify_asan_link_order=0";
+	appendSanitizerOption(env, "ASAN_OPTIONS", "verify_asan_link_order=0");
 }
 
 void drawWithoutJit([[maybe_unused]] EnvOverrides& env) {

@@ -1,6 +1,6 @@
 // What a child needs to run under AddressSanitizer when the tests are built with it:
-// preloads that may come before the sanitizer's runtime, and OpenGL without a JIT.
-// In other builds these change nothing the child notices.
+// sanitizer options beside the test's own, preloads that may come before the sanitizer's
+// runtime, and OpenGL without a JIT. In other builds these change nothing the child notices.
 #pragma once
 
 #include "support/child_process.h"
@@ -8,6 +8,10 @@
 #include <string>
 
 namespace testsupport {
+
+// Adds an option to a sanitizer's options as the child would have them, e.g.
+// "LSAN_OPTIONS", "print_suppressions=0" -> "<the test's own>:print_suppressions=0".
+void appendSanitizerOption(EnvOverrides& env, const std::string& variable, const std::string& option);
 
 // Adds a library to the child's LD_PRELOAD.
 void preload(EnvOverrides& env, const std::string& library);
