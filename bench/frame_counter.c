@@ -1,5 +1,6 @@
-// Preloaded into kelvara, which prints nothing itself, to count from outside: redraws
-// (glXSwapBuffers) and camera frames taken (gst_app_sink_try_pull_sample giving a sample).
+// Preloaded into kelvara, which prints its device list but nothing about frames, to count
+// from outside: redraws (glXSwapBuffers) and camera frames taken (gst_app_sink_try_pull_sample
+// giving a sample).
 // Every 16 redraws the file named in FRAME_COUNTER_FILE gets "<redraws> <frames>".
 #define _GNU_SOURCE
 #include <GL/glx.h>

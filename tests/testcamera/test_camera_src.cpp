@@ -35,7 +35,8 @@ static void pattern_pixel(int x, int y, unsigned number, int brightness, guint8 
 }
 
 // Rows of the pattern differ only in their green and in which columns carry the high blue
-// bit, so each row is a copy of row 0 or 1 with its own green: cheap enough for valgrind.
+// bit, so each row is a copy of row 0 or 1 with its own green: a frame costs little more
+// than a copy, and the camera keeps its rate beside the program under test.
 static void draw_pattern(GstVideoFrame* frame, unsigned number, int brightness) {
 	const int width = GST_VIDEO_FRAME_WIDTH(frame), height = GST_VIDEO_FRAME_HEIGHT(frame);
 	auto* rows = static_cast<guint8*>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0));
@@ -60,7 +61,7 @@ static void rgb_to_yuy2(const guint8 rgb[3], guint8 pair[4]) {
 }
 
 // Each half of the picture repeats one row, drawn in pixel pairs (one YUY2 macropixel).
-// Copying rows keeps the camera cheap enough to run under valgrind.
+// Copying rows keeps a frame cheap, in sanitizer builds too.
 static void draw_quadrants(GstVideoFrame* frame, int brightness) {
 	const int width = GST_VIDEO_FRAME_WIDTH(frame), height = GST_VIDEO_FRAME_HEIGHT(frame);
 	auto* rows = static_cast<guint8*>(GST_VIDEO_FRAME_PLANE_DATA(frame, 0));
