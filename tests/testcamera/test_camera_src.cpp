@@ -198,7 +198,7 @@ static gboolean test_camera_src_query(GstBaseSrc* base_src, GstQuery* query) {
 	return TRUE;
 }
 
-static void test_camera_src_set_property(GObject* object, guint id, const GValue* value, GParamSpec* spec) {
+static void test_camera_src_set_property(GObject* object, guint id, const GValue* value, GParamSpec* property) {
 	TestCameraSrc* self = TEST_CAMERA_SRC(object);
 	GST_OBJECT_LOCK(self);
 	switch (id) {
@@ -209,12 +209,12 @@ static void test_camera_src_set_property(GObject* object, guint id, const GValue
 		self->brightness = g_value_get_int(value);
 		break;
 	default:
-		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 	}
 	GST_OBJECT_UNLOCK(self);
 }
 
-static void test_camera_src_get_property(GObject* object, guint id, GValue* value, GParamSpec* spec) {
+static void test_camera_src_get_property(GObject* object, guint id, GValue* value, GParamSpec* property) {
 	TestCameraSrc* self = TEST_CAMERA_SRC(object);
 	GST_OBJECT_LOCK(self);
 	switch (id) {
@@ -225,7 +225,7 @@ static void test_camera_src_get_property(GObject* object, guint id, GValue* valu
 		g_value_set_int(value, self->brightness);
 		break;
 	default:
-		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, spec);
+		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 	}
 	GST_OBJECT_UNLOCK(self);
 }
