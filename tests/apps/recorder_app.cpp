@@ -39,14 +39,13 @@ bool envFlag(const char* name) {
 	return value && std::string(value) == "1";
 }
 
-// Says what has been released when the member it stands for is destroyed.
+// Says, when it is destroyed, how many cameras had been closed by then, so that its place
+// among the members shows when the camera closes. (The GL context is gone by then:
+// freeglut's own exit handler destroys it before the application is deleted, so whether
+// a texture was deleted cannot be asked here; the in-process tests check that.)
 struct Witness {
 	const char* what;
-	GLuint textureName = 0;
-	~Witness() {
-		say("%s: texture %s, test cameras closed %d", what, glIsTexture(textureName) ? "held" : "released",
-		    test_camera_close_count());
-	}
+	~Witness() { say("%s: test cameras closed %d", what, test_camera_close_count()); }
 };
 
 class RecorderApp : public ofBaseApp {
@@ -64,8 +63,6 @@ public:
 			if (gst_init_check(nullptr, nullptr, nullptr)) test_camera_register();
 			bool opened = grabber.initGrabber(320, 240, true);
 			texture.allocate(320, 240, GL_RGB);
-			afterGrabber.textureName = grabber.getTextureReference().getTextureId();
-			afterTexture.textureName = texture.getTextureId();
 			say("camera %s", opened ? "opened" : "not opened");
 		}
 	}

@@ -1,5 +1,5 @@
 // How the recorder ends with the camera open like the viewer's: exit, then the application
-// deleted, its texture released before the grabber closes the camera, and a clean status,
+// deleted, its texture member before the grabber, which closes the camera, and a clean status,
 // whether a frame had come in, no camera was there, or GStreamer would not start.
 #include "recorder.h"
 #include "support/sanitized_child.h"
@@ -26,15 +26,15 @@ struct ExitCase {
 
 const ExitCase exitCases[] = {
     {"Escape after a frame came in", "pattern", false, "new frame",
-     {"keyPressed 27", "exit", "destructor", "after texture: texture released, test cameras closed 0",
-      "after grabber: texture released, test cameras closed 1"}},
+     {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
+      "after grabber: test cameras closed 1"}},
     {"Escape with no camera, so no frame", "", false, "camera not opened",
-     {"keyPressed 27", "exit", "destructor", "after texture: texture released, test cameras closed 0",
-      "after grabber: texture released, test cameras closed 0"}},
+     {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
+      "after grabber: test cameras closed 0"}},
     // The grabber ends the program from inside setup, so nothing runs after it.
     {"GStreamer fails to start", "pattern", true, std::nullopt,
-     {"setup", "exit", "destructor", "after texture: texture released, test cameras closed 0",
-      "after grabber: texture released, test cameras closed 0"}},
+     {"setup", "exit", "destructor", "after texture: test cameras closed 0",
+      "after grabber: test cameras closed 0"}},
 };
 
 EnvOverrides environmentFor(const ExitCase& c, const CameraEnvironment& cameras) {

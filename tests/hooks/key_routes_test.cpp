@@ -62,8 +62,8 @@ TEST(KeyRoutes, EscapeEndsTheProgramAfterItsPressWithExitThenDestructor) {
 	    "keyPressed 27",
 	    "exit",
 	    "destructor",
-	    "after texture: texture released, test cameras closed 0",
-	    "after grabber: texture released, test cameras closed 0",
+	    "after texture: test cameras closed 0",
+	    "after grabber: test cameras closed 0",
 	};
 	EXPECT_EQ(recorder.linesAfter("draw 1"), expected);
 	EXPECT_EQ(recorder.process().stderrText(), "");
