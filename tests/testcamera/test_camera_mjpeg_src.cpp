@@ -30,10 +30,7 @@ static void test_camera_mjpeg_src_class_init(TestCameraMjpegSrcClass* klass) {
 	GObjectClass* object_class = G_OBJECT_CLASS(klass);
 	object_class->set_property = test_camera_mjpeg_src_set_property;
 	object_class->get_property = test_camera_mjpeg_src_get_property;
-	g_object_class_install_property(
-		object_class, PROP_BRIGHTNESS,
-		g_param_spec_int("brightness", "Brightness", "Added to every colour component", -255, 255, 0,
-	                     GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_PLAYING)));
+	g_object_class_install_property(object_class, PROP_BRIGHTNESS, test_camera_brightness_property());
 
 	GstElementClass* element_class = GST_ELEMENT_CLASS(klass);
 	gst_element_class_add_static_pad_template(element_class, &src_template);

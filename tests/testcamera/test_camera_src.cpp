@@ -230,6 +230,11 @@ static void test_camera_src_get_property(GObject* object, guint id, GValue* valu
 	GST_OBJECT_UNLOCK(self);
 }
 
+GParamSpec* test_camera_brightness_property(void) {
+	return g_param_spec_int("brightness", "Brightness", "Added to every colour component", -255, 255, 0,
+	                        GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_PLAYING));
+}
+
 static void test_camera_src_class_init(TestCameraSrcClass* klass) {
 	GObjectClass* object_class = G_OBJECT_CLASS(klass);
 	object_class->set_property = test_camera_src_set_property;
@@ -238,10 +243,7 @@ static void test_camera_src_class_init(TestCameraSrcClass* klass) {
 		object_class, PROP_KIND,
 		g_param_spec_enum("kind", "Kind", "Which test camera this is", TEST_CAMERA_TYPE_KIND, TEST_CAMERA_PATTERN,
 	                      GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_READY)));
-	g_object_class_install_property(
-		object_class, PROP_BRIGHTNESS,
-		g_param_spec_int("brightness", "Brightness", "Added to every colour component", -255, 255, 0,
-	                     GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_PLAYING)));
+	g_object_class_install_property(object_class, PROP_BRIGHTNESS, test_camera_brightness_property());
 
 	GstElementClass* element_class = GST_ELEMENT_CLASS(klass);
 	gst_element_class_add_static_pad_template(element_class, &src_template);
