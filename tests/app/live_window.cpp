@@ -21,13 +21,6 @@ const testsupport::CameraEnvironment& environment() {
 	return cameras;
 }
 
-void useEnvironment(const testsupport::EnvOverrides& overrides) {
-	for (const auto& [name, value] : overrides) {
-		if (value) setenv(name.c_str(), value->c_str(), 1);
-		else unsetenv(name.c_str());
-	}
-}
-
 } // namespace
 
 void openLiveWindow() {
@@ -36,7 +29,7 @@ void openLiveWindow() {
 	open = true;
 	setenv("DISPLAY", testsupport::XServer::shared().displayName().c_str(), 1);
 	// Before GStreamer and GLib first read them; GLib keeps the config folder it finds.
-	useEnvironment(environment().overrides());
+	environment().applyToThisProcess();
 	static ofAppGlutWindow window;
 	ofSetupOpenGL(&window, 1024, 768, 0);
 	gst_init(nullptr, nullptr);

@@ -1,5 +1,5 @@
-// The GStreamer world a child process sees: only the chosen system plugins (plus the
-// test cameras, if given), a registry and a config home of its own, and the camera list.
+// The world a child process sees: only the chosen system GStreamer plugins (plus the test
+// cameras, if given), a registry, a home and XDG folders of its own, and the camera list.
 #pragma once
 
 #include "child_process.h"
@@ -22,6 +22,10 @@ public:
 
 	const EnvOverrides& overrides() const { return overrides_; }
 	const std::string& configHome() const { return configHome_; }  // XDG_CONFIG_HOME, empty
+
+	// Sets the overrides in this process's own environment, for what it starts in itself
+	// (GStreamer, GL) and for every child it starts later.
+	void applyToThisProcess() const;
 
 private:
 	TempDir dir_;
