@@ -12,6 +12,9 @@ enum TestCameraKind {
 	TEST_CAMERA_ONDEMAND,
 	TEST_CAMERA_STOPS,
 	TEST_CAMERA_WARN,
+	TEST_CAMERA_ENDS,
+	TEST_CAMERA_NO_NODE,
+	TEST_CAMERA_PADDED,
 };
 
 #define TEST_CAMERA_TYPE_KIND (test_camera_kind_get_type())
@@ -22,5 +25,6 @@ bool test_camera_kind_from_name(const char* name, TestCameraKind* kind);
 const char* test_camera_kind_name(TestCameraKind kind);
 
 // What the source element gives: the mjpeg kind's raw picture is what its encoder takes in.
+// The padded kind's rows, 322 pixels of RGB, are padded to a multiple of four bytes.
 void test_camera_kind_video_info(TestCameraKind kind, GstVideoInfo* info);
 bool test_camera_kind_draws_quadrants(TestCameraKind kind);

@@ -1,5 +1,7 @@
 // The test cameras' device provider and devices. TEST_CAMERAS is read on every probe:
 // ';'-separated "kind" or "kind:Display Name", in the order the devices are listed.
+// With TEST_CAMERA_PROVIDER_START=fail the provider cannot be started, as when a camera
+// service is not running; probing it still lists the cameras.
 #include "test_camera_provider.h"
 
 #include "test_camera_kind.h"
@@ -45,6 +47,8 @@ static GstDevice* device_new(TestCameraKind kind, const char* display_name) {
 	                                             "test-camera.kind", G_TYPE_STRING, test_camera_kind_name(kind), nullptr);
 	// A node that exists but that nobody, not even root, can open for reading and writing.
 	if (kind == TEST_CAMERA_UNAVAILABLE) gst_structure_set(properties, "device.path", G_TYPE_STRING, "/", nullptr);
+	if (kind == TEST_CAMERA_NO_NODE)
+		gst_structure_set(properties, "device.path", G_TYPE_STRING, "/nonexistent/video0", nullptr);
 	GstCaps* caps = device_caps(kind);
 	auto* device = TEST_CAMERA_DEVICE(g_object_new(TEST_CAMERA_TYPE_DEVICE, "display-name", display_name, "caps", caps,
 	                                               "device-class", "Video/Source", "properties", properties, nullptr));
@@ -81,9 +85,19 @@ static GList* test_camera_provider_probe(GstDeviceProvider* provider) {
 	return devices;
 }
 
+// What GStreamer does for a provider that only probes, unless told to fail.
+static gboolean test_camera_provider_start(GstDeviceProvider* provider) {
+	if (g_strcmp0(g_getenv("TEST_CAMERA_PROVIDER_START"), "fail") == 0) return FALSE;
+	GList* devices = test_camera_provider_probe(provider);
+	for (GList* item = devices; item; item = item->next) gst_device_provider_device_add(provider, GST_DEVICE(item->data));
+	g_list_free(devices);
+	return TRUE;
+}
+
 static void test_camera_provider_class_init(TestCameraProviderClass* klass) {
 	GstDeviceProviderClass* provider_class = GST_DEVICE_PROVIDER_CLASS(klass);
 	provider_class->probe = test_camera_provider_probe;
+	provider_class->start = test_camera_provider_start;
 	gst_device_provider_class_set_static_metadata(provider_class, "Test cameras", "Source/Video",
 	                                              "Lists the test cameras named in TEST_CAMERAS", "Kelvara");
 }

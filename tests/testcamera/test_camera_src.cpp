@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-// Frames the "stops" camera gives before it is unplugged.
-static const guint64 frames_before_unplug = 10;
+// Frames the "stops" and "ends" cameras give before they are unplugged or their stream ends.
+static const guint64 frames_before_end = 10;
 
 struct _TestCameraSrc {
 	GstPushSrc parent;
@@ -109,11 +109,12 @@ static GstFlowReturn test_camera_src_create(GstPushSrc* push_src, GstBuffer** ou
 	TestCameraSrc* self = TEST_CAMERA_SRC(push_src);
 	if (self->kind == TEST_CAMERA_ONDEMAND && self->frame > 0 && !test_camera_turn_take(&self->turn))
 		return GST_FLOW_FLUSHING;
-	if (self->kind == TEST_CAMERA_STOPS && self->frame == frames_before_unplug) {
+	if (self->kind == TEST_CAMERA_STOPS && self->frame == frames_before_end) {
 		GST_ELEMENT_ERROR(self, RESOURCE, READ, ("The camera was unplugged."),
 		                  ("gone after %" G_GUINT64_FORMAT " frames", self->frame));
 		return GST_FLOW_ERROR;
 	}
+	if (self->kind == TEST_CAMERA_ENDS && self->frame == frames_before_end) return GST_FLOW_EOS;
 
 	GstBuffer* buffer = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&self->info), nullptr);
 	GstVideoFrame frame;

@@ -253,9 +253,12 @@ TEST_F(TestCameraTest, ListsTheNamedCamerasInOrderWithTheirCaps) {
 		{"Test Camera ondemand", "video/x-raw,format=RGB,width=320,height=240", nullptr},
 		{"Test Camera stops", "video/x-raw,format=RGB,width=320,height=240", nullptr},
 		{"Test Camera warn", "video/x-raw,format=RGB,width=320,height=240", nullptr},
+		{"Test Camera ends", "video/x-raw,format=RGB,width=320,height=240", nullptr},
+		{"Test Camera nonode", "video/x-raw,format=RGB,width=320,height=240", "/nonexistent/video0"},
+		{"Test Camera padded", "video/x-raw,format=RGB,width=322,height=240", nullptr},
 	};
 	// Empty entries and unknown kinds list nothing.
-	use_cameras("pattern;scaled:Wide Camera: left;mjpeg;;fail;unavailable;no-such-kind;ondemand;stops;warn");
+	use_cameras("pattern;scaled:Wide Camera: left;mjpeg;;fail;unavailable;no-such-kind;ondemand;stops;warn;ends;nonode;padded");
 	for (bool started : {true, false}) {
 		Cameras cameras(started);
 		ASSERT_EQ(cameras.devices.size(), std::size(expected));
@@ -434,23 +437,48 @@ TEST_F(TestCameraTest, OndemandCameraDeliversExactlyTheReleasedFrames) {
 	}
 }
 
-TEST_F(TestCameraTest, UnpluggedCameraStopsWithAnErrorAfterTenFrames) {
-	use_cameras("stops");
-	Cameras cameras;
-	GstDevice* device = only_camera(cameras);
-	ASSERT_NE(device, nullptr);
-	Capture capture(device);
-	capture.count_frames();
-	ASSERT_EQ(capture.play(), GST_STATE_CHANGE_SUCCESS);
-	GstMessage* stopped = capture.next_message(GST_MESSAGE_ERROR | GST_MESSAGE_EOS, wait_bound);
-	ASSERT_NE(stopped, nullptr);
-	ASSERT_EQ(GST_MESSAGE_TYPE(stopped), GST_MESSAGE_ERROR);
-	expect_gerror(stopped, GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ);
-	EXPECT_EQ(capture.frames_counted(), 10);
-	Frame last;
-	ASSERT_TRUE(capture.pull(&last, 0));
-	EXPECT_EQ(pattern_number(last), 9u);
-	EXPECT_TRUE(is_pattern(last, 0));
+// Unplugged, the camera stops with an error; the other one's stream simply ends.
+TEST_F(TestCameraTest, CamerasThatStopDoSoAfterTenFrames) {
+	for (const char* kind : {"stops", "ends"}) {
+		SCOPED_TRACE(kind);
+		use_cameras(kind);
+		Cameras cameras;
+		GstDevice* device = only_camera(cameras);
+		ASSERT_NE(device, nullptr);
+		Capture capture(device);
+		capture.count_frames();
+		ASSERT_EQ(capture.play(), GST_STATE_CHANGE_SUCCESS);
+		const bool unplugged = std::string(kind) == "stops";
+		Frame last, frame;
+		// The sink reports the end of the stream only once its last frame has been taken.
+		if (!unplugged)
+			while (capture.pull(&frame)) last = frame;
+		GstMessage* stopped = capture.next_message(GST_MESSAGE_ERROR | GST_MESSAGE_EOS, wait_bound);
+		ASSERT_NE(stopped, nullptr);
+		if (unplugged) {
+			ASSERT_EQ(GST_MESSAGE_TYPE(stopped), GST_MESSAGE_ERROR);
+			expect_gerror(stopped, GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ);
+			ASSERT_TRUE(capture.pull(&last, 0));
+		} else {
+			EXPECT_EQ(GST_MESSAGE_TYPE(stopped), GST_MESSAGE_EOS);
+			gst_message_unref(stopped);
+		}
+		EXPECT_EQ(capture.frames_counted(), 10);
+		EXPECT_EQ(pattern_number(last), 9u);
+		EXPECT_TRUE(is_pattern(last, 0));
+	}
+}
+
+TEST_F(TestCameraTest, ProviderThatCannotStartFailsTheMonitorButStillProbes) {
+	use_cameras("pattern");
+	g_setenv("TEST_CAMERA_PROVIDER_START", "fail", TRUE);
+	GstDeviceMonitor* monitor = gst_device_monitor_new();
+	gst_device_monitor_add_filter(monitor, "Video/Source", nullptr);
+	EXPECT_FALSE(gst_device_monitor_start(monitor));
+	gst_object_unref(monitor);
+	EXPECT_EQ(Cameras(false).devices.size(), 1u);
+	g_unsetenv("TEST_CAMERA_PROVIDER_START");
+	EXPECT_EQ(Cameras(true).devices.size(), 1u);
 }
 
 } // namespace
