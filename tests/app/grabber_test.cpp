@@ -3,6 +3,7 @@
 #include "live_window.h"
 #include "support/console_lines.h"
 #include "support/poll_until.h"
+#include "ofGLRenderer.h"
 #include "ofVideoGrabber.h"
 #include "test_camera.h"
 #include "test_camera_picture.h"
@@ -25,11 +26,11 @@ protected:
 	}
 
 	// Opens the grabber on the given cameras and keeps what it said.
-	bool open(const char* cameras) {
+	bool open(const char* cameras, int width = 320, int height = 240) {
 		setenv("TEST_CAMERAS", cameras, 1);
 		testing::internal::CaptureStdout();
 		testing::internal::CaptureStderr();
-		bool opened = grabber.initGrabber(320, 240, true);
+		bool opened = grabber.initGrabber(width, height, true);
 		out = testing::internal::GetCapturedStdout();
 		err = testing::internal::GetCapturedStderr();
 		return opened;
@@ -43,6 +44,20 @@ protected:
 	}
 
 	unsigned frameNumber() { return grabber.getPixels()[2] & 127; }
+
+	// Empty when the pixel buffer holds exactly the pattern camera's current frame at this size.
+	std::string patternMismatch(int width, int height) {
+		const unsigned char* pixels = grabber.getPixels();
+		const unsigned frame = frameNumber();
+		for (int y = 0; y < height; ++y)
+			for (int x = 0; x < width; ++x) {
+				uint8_t expected[3];
+				test_camera_pattern_pixel(x, y, frame, expected);
+				if (!std::equal(expected, expected + 3, pixels + (size_t(y) * width + x) * 3))
+					return "pixel " + std::to_string(x) + ", " + std::to_string(y) + " is not the pattern's";
+			}
+		return "";
+	}
 
 	ofVideoGrabber grabber;
 	std::string out, err;
@@ -85,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "OF: OF_LOG_WARNING: device opened with some paramater errors - should be fine though!\n" +
                     noSettings,
                 ""},
+        Outcome{"TwoCamerasOpen", "pattern;scaled", true,
+                pixelFormatWarning + dashes +
+                    "device[0] Test Camera pattern - default\ndevice[1] Test Camera scaled - default\n" + dashes +
+                    noSettings,
+                ""},
+        Outcome{"NodeThatDoesNotExist", "nonode", true,
+                pixelFormatWarning + dashes + "device[0] Test Camera nonode - /nonexistent/video0\n" + dashes + noSettings,
+                ""},
         Outcome{"NoDevice", "", false, noCameraStdout, noCameraStderr},
         Outcome{"NoneOpens", "fail;unavailable", false,
                 pixelFormatWarning + dashes + "device[0] Test Camera fail - default\n"
@@ -95,19 +118,50 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Grabber, HandsOverThePatternCameraPictureByteForByte) {
 	ASSERT_TRUE(open("pattern"));
 	ASSERT_TRUE(waitForFrame());
-	const unsigned char* pixels = grabber.getPixels();
-	const unsigned frame = frameNumber();
-	for (int y = 0; y < 240; ++y) {
-		for (int x = 0; x < 320; ++x) {
-			uint8_t expected[3];
-			test_camera_pattern_pixel(x, y, frame, expected);
-			const unsigned char* pixel = pixels + (y * 320 + x) * 3;
-			ASSERT_EQ(std::vector<int>(pixel, pixel + 3), std::vector<int>(expected, expected + 3))
-			    << "at " << x << ", " << y;
-		}
-	}
+	EXPECT_EQ(patternMismatch(320, 240), "");
 	// The grabber's own texture was refilled from the same frame inside that poll.
+	const unsigned char* pixels = grabber.getPixels();
 	EXPECT_EQ(readTexture(grabber.getTextureReference()), std::vector<unsigned char>(pixels, pixels + 320 * 240 * 3));
+}
+
+// 322 RGB pixels are 966 bytes, which GStreamer pads to rows of 968.
+TEST_F(Grabber, LeavesOutTheRowPaddingOfTheCamerasFrames) {
+	ASSERT_TRUE(open("padded", 322, 240));
+	ASSERT_TRUE(waitForFrame());
+	EXPECT_EQ(patternMismatch(322, 240), "");
+}
+
+TEST_F(Grabber, TheFirstCameraThatOpensServesTheWholeRun) {
+	const int opensBefore = test_camera_open_count();
+	ASSERT_TRUE(open("pattern;scaled"));
+	EXPECT_EQ(test_camera_open_count(), opensBefore + 1) << "the second camera stays closed";
+	for (int frame = 0; frame < 5; ++frame) {
+		ASSERT_TRUE(waitForFrame());
+		ASSERT_EQ(patternMismatch(320, 240), "") << "frame " << frame;
+	}
+}
+
+TEST_F(Grabber, DrawsItsPictureWithItsTopLeftCornerWhereItIsTold) {
+	ASSERT_TRUE(open("pattern"));
+	ASSERT_TRUE(waitForFrame());
+	constexpr int left = 25, top = 60, width = 320 + 2, height = 240 + 2;
+	ofGetGLRenderer().startRender(1024, 768);
+	grabber.draw(left, top);
+	// The picture and a one-pixel frame of background around it, rows from the top.
+	std::vector<unsigned char> shown(size_t(width) * height * 3);
+	glReadBuffer(GL_BACK);
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadPixels(left - 1, 768 - (top - 1) - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, shown.data());
+	const unsigned char* pixels = grabber.getPixels();
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x) {
+			const unsigned char* got = &shown[(size_t(height - 1 - y) * width + x) * 3];
+			const bool inside = x >= 1 && x <= 320 && y >= 1 && y <= 240;
+			const std::vector<int> expected =
+			    inside ? std::vector<int>(pixels + ((y - 1) * 320 + x - 1) * 3, pixels + ((y - 1) * 320 + x) * 3)
+			           : std::vector<int>{200, 200, 200};
+			ASSERT_EQ(std::vector<int>(got, got + 3), expected) << "window pixel " << left - 1 + x << ", " << top - 1 + y;
+		}
 }
 
 class ConvertedCamera : public Grabber, public testing::WithParamInterface<const char*> {};
@@ -156,8 +210,15 @@ TEST_F(Grabber, WithoutACameraNeverReportsAFrame) {
 	EXPECT_EQ(grabber.getTextureReference().getTextureId(), 0u);
 }
 
-TEST_F(Grabber, CameraThatStopsIsReportedOnceAndKeepsItsLastFrame) {
-	ASSERT_TRUE(open("stops"));
+struct Stop {
+	const char* cameras;
+	std::string line;
+};
+
+class StoppingCamera : public Grabber, public testing::WithParamInterface<Stop> {};
+
+TEST_P(StoppingCamera, IsReportedOnceAndKeepsItsLastFrame) {
+	ASSERT_TRUE(open(GetParam().cameras));
 	const int closedBefore = test_camera_close_count();
 	testing::internal::CaptureStderr();
 	int frames = 0;
@@ -169,8 +230,7 @@ TEST_F(Grabber, CameraThatStopsIsReportedOnceAndKeepsItsLastFrame) {
 	}, std::chrono::seconds(10));
 	const std::string said = testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(closed);
-	EXPECT_EQ(said.rfind("OF: OF_LOG_ERROR: camera stopped: ", 0), 0u) << said;
-	EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+	EXPECT_EQ(said, GetParam().line);
 	EXPECT_GE(frames, 1);
 	EXPECT_LE(frames, 10);
 
@@ -183,6 +243,12 @@ TEST_F(Grabber, CameraThatStopsIsReportedOnceAndKeepsItsLastFrame) {
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 	EXPECT_EQ(std::vector<unsigned char>(grabber.getPixels(), grabber.getPixels() + 320 * 240 * 3), last);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, StoppingCamera,
+    testing::Values(Stop{"stops", "OF: OF_LOG_ERROR: camera stopped: The camera was unplugged.\n"},
+                    Stop{"ends", "OF: OF_LOG_ERROR: camera stopped: end of stream\n"}),
+    [](const testing::TestParamInfo<Stop>& info) { return std::string(info.param.cameras); });
 
 TEST_F(Grabber, AppliesAStoredSetting) {
 	writePreferences("[ofVideoSettings-Test Camera pattern-default]\nbrightness=40\n");
