@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -35,6 +36,35 @@ TEST(Texture, TheLastUserOfANameDeletesIt) {
 	EXPECT_TRUE(glIsTexture(name)) << "the copy still uses it";
 	copy.reset();
 	EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST(Texture, AssignmentCountsTheUsersOfBothNames) {
+	openLiveWindow();
+	ofTexture shared, other;
+	shared.allocate(4, 4, GL_RGB);
+	other.allocate(2, 2, GL_RGB);
+	const GLuint sharedName = shared.getTextureId(), otherName = other.getTextureId();
+	auto copy = std::make_unique<ofTexture>();
+	copy->allocate(8, 8, GL_RGB);
+	const GLuint replacedName = copy->getTextureId();
+
+	*copy = shared;
+	EXPECT_FALSE(glIsTexture(replacedName)) << "its only user took another name";
+	EXPECT_EQ(copy->getTextureId(), sharedName);
+	EXPECT_EQ(copy->getWidth(), 4);
+
+	auto& self = *copy;
+	*copy = self;
+	EXPECT_EQ(copy->getTextureId(), sharedName) << "assigned to itself";
+	EXPECT_EQ(copy->getWidth(), 4);
+	EXPECT_TRUE(glIsTexture(sharedName));
+
+	shared = other;
+	EXPECT_TRUE(glIsTexture(sharedName)) << "the copy still uses it";
+	EXPECT_EQ(shared.getTextureId(), otherName);
+	copy.reset();
+	EXPECT_FALSE(glIsTexture(sharedName)) << "its last user went";
+	EXPECT_TRUE(glIsTexture(otherName));
 }
 
 TEST(Texture, NeverAllocatedHasNoSizeAndNoName) {
