@@ -26,6 +26,7 @@ struct Outcome {
 	bool testCameras;
 	bool gstreamerFails;
 	std::string out, err;
+	EnvOverrides env = {};  // beside the cameras' environment
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -35,9 +36,10 @@ class Console : public testing::TestWithParam<Outcome> {};
 
 TEST_P(Console, SaysExactlyThisOnEachStream) {
 	const Outcome& c = GetParam();
-	CameraEnvironment environment("pattern", c.testCameras ? std::optional(testCameraPlugins) : std::nullopt, c.plugins);
 	std::vector<std::string> preloads;
 	if (c.gstreamerFails) preloads.push_back(GST_INIT_FAILS);
+	CameraEnvironment environment("pattern", c.testCameras ? std::optional(testCameraPlugins) : std::nullopt, c.plugins);
+	for (const auto& [name, value] : c.env) environment.set(name, value);
 	auto kelvara = startKelvara(environment, {}, preloads);
 
 	if (c.gstreamerFails) {
@@ -65,6 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
 	testing::Values(
 		Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning,
 	            "OF: OF_LOG_ERROR: error:FindNextComponent did not return a valid component\n" + setUpFailed},
+		Outcome{"MonitorCannotStart", allPlugins, true, false, pixelFormatWarning,
+	            "OF: OF_LOG_ERROR: error: can't initialize sequence grabber component\n" + setUpFailed,
+	            {{"TEST_CAMERA_PROVIDER_START", "fail"}}},
 		Outcome{"NoAppSink", {"coreelements", "videoconvertscale", "jpeg"}, true, false, pixelFormatWarning,
 	            "OF: OF_LOG_ERROR: error: can't set the destination data reference\n" + setUpFailed},
 		Outcome{"NoConverter", {"coreelements", "app", "jpeg"}, true, false, pixelFormatWarning,
