@@ -46,6 +46,18 @@ TEST_P(Window, IsGrey1024x768AndUntitledWithoutACamera) {
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
 }
 
+TEST(WindowVisual, IsDoubleBufferedRgbaWithAlphaAndDepth) {
+	CameraEnvironment noCamera("", testCameraPlugins);
+	auto kelvara = startKelvara(noCamera);
+	const WindowId window = windowOf(*kelvara);
+	const GlVisual visual = glVisual(window);
+	EXPECT_TRUE(visual.rgba);
+	EXPECT_TRUE(visual.doubleBuffered);
+	EXPECT_GT(visual.alphaBits, 0);
+	EXPECT_GT(visual.depthBits, 0);
+	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
+}
+
 // GLUT would take -display, -geometry and -iconic as its own if it saw the command line.
 INSTANTIATE_TEST_SUITE_P(
 	Arguments, Window,

@@ -4,6 +4,7 @@
 #include "poll_until.h"
 #include "x_server.h"
 
+#include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -90,6 +91,27 @@ std::string windowTitle(WindowId window) {
 	std::string name(reinterpret_cast<char*>(property.value), property.nitems);
 	XFree(property.value);
 	return name;
+}
+
+GlVisual glVisual(WindowId window) {
+	Display* display = XServer::shared().display();
+	XWindowAttributes attributes;
+	if (!XGetWindowAttributes(display, window, &attributes)) throw std::runtime_error("no such window");
+	XVisualInfo wanted;
+	wanted.visualid = XVisualIDFromVisual(attributes.visual);
+	int count = 0;
+	XVisualInfo* info = XGetVisualInfo(display, VisualIDMask, &wanted, &count);
+	if (!info) throw std::runtime_error("no visual info for window " + std::to_string(window));
+	int rgba = 0, doubleBuffered = 0;
+	GlVisual visual;
+	glXGetConfig(display, info, GLX_RGBA, &rgba);
+	glXGetConfig(display, info, GLX_DOUBLEBUFFER, &doubleBuffered);
+	glXGetConfig(display, info, GLX_ALPHA_SIZE, &visual.alphaBits);
+	glXGetConfig(display, info, GLX_DEPTH_SIZE, &visual.depthBits);
+	XFree(info);
+	visual.rgba = rgba;
+	visual.doubleBuffered = doubleBuffered;
+	return visual;
 }
 
 }  // namespace testsupport

@@ -24,8 +24,17 @@ std::ostream& operator<<(std::ostream& out, const Size& size);
 // record of which client owns it: without a window manager freeglut sets no _NET_WM_PID.
 std::optional<WindowId> findWindow(pid_t pid, std::chrono::milliseconds timeout);
 
-// Both throw if the window no longer exists.
+// What the visual of a window offers OpenGL, as GLX reports it.
+struct GlVisual {
+	bool rgba = false;
+	bool doubleBuffered = false;
+	int alphaBits = 0;
+	int depthBits = 0;
+};
+
+// All throw if the window no longer exists.
 Size windowSize(WindowId window);
 std::string windowTitle(WindowId window);  // _NET_WM_NAME, else WM_NAME; empty if neither
+GlVisual glVisual(WindowId window);
 
 }  // namespace testsupport
