@@ -19,6 +19,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -53,6 +54,7 @@ public:
 	~RecorderApp() override { say("destructor"); }
 
 	void setup() override {
+		say("working directory %s", std::filesystem::current_path().c_str());
 		say("setup");
 		if (envFlag("RECORDER_HOLD_SETUP")) {
 			std::string line;
