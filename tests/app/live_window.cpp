@@ -1,6 +1,7 @@
 #include "live_window.h"
 
 #include "support/camera_environment.h"
+#include "support/sanitized_child.h"
 #include "support/x_server.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
@@ -30,6 +31,7 @@ void openLiveWindow() {
 	setenv("DISPLAY", testsupport::XServer::shared().displayName().c_str(), 1);
 	// Before GStreamer and GLib first read them; GLib keeps the config folder it finds.
 	environment().applyToThisProcess();
+	testsupport::drawWithoutJitInThisProcess();
 	static ofAppGlutWindow window;
 	ofSetupOpenGL(&window, 1024, 768, 0);
 	gst_init(nullptr, nullptr);

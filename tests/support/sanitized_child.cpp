@@ -1,6 +1,7 @@
 #include "support/sanitized_child.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace testsupport {
 
@@ -31,6 +32,14 @@ void drawWithoutJit([[maybe_unused]] EnvOverrides& env) {
 	env["GALLIUM_DRIVER"] = "softpipe";
 	env["DRAW_USE_LLVM"] = "0";
 	preload(env, MESA_SOFTWARE_DRIVER);
+#endif
+}
+
+void drawWithoutJitInThisProcess() {
+#ifdef MESA_SOFTWARE_DRIVER
+	setenv("GALLIUM_DRIVER", "softpipe", 1);
+	setenv("DRAW_USE_LLVM", "0", 1);
+	dlopen(MESA_SOFTWARE_DRIVER, RTLD_NOW | RTLD_NODELETE);
 #endif
 }
 

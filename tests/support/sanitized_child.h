@@ -22,4 +22,8 @@ void preload(EnvOverrides& env, const std::string& library);
 // preloaded to stay mapped until the leak check, which then still sees what it points to.
 void drawWithoutJit(EnvOverrides& env);
 
+// The same for this process's own drawing, before it first opens a GL context; the driver
+// is opened so that it stays mapped once Mesa lets go of it.
+void drawWithoutJitInThisProcess();
+
 }  // namespace testsupport
