@@ -43,7 +43,7 @@ protected:
 		}, std::chrono::seconds(10));
 	}
 
-	unsigned frameNumber() { return grabber.getPixels()[2] & 127; }
+	unsigned frameNumber() { return test_camera_pattern_frame(grabber.getPixels()); }
 
 	// Empty when the pixel buffer holds exactly the pattern camera's current frame at this size.
 	std::string patternMismatch(int width, int height) {

@@ -2,6 +2,7 @@
 // what setup leaves, the negative that update makes, and what the destructor gives back.
 #include "live_window.h"
 #include "test_camera.h"
+#include "test_camera_picture.h"
 #include "testApp.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ TEST(Viewer, UpdateWritesTheNegativeOfEachNewFrameAndNothingElse) {
 	test_camera_wait_delivered();
 	app->update();
 	ASSERT_TRUE(app->grabber.isFrameNew());
-	EXPECT_EQ(app->cameraPixels[2] & 127, 2) << "the newest of the two frames";
+	EXPECT_EQ(test_camera_pattern_frame(app->cameraPixels), 2u) << "the newest of the two frames";
 	EXPECT_EQ(bytes(app->negativePixels), negativeOf(app->cameraPixels));
 	EXPECT_EQ(readTexture(app->negativeTexture), negativeOf(app->cameraPixels));
 	EXPECT_EQ(readTexture(app->grabber.getTextureReference()), bytes(app->cameraPixels))

@@ -54,7 +54,9 @@ std::string mismatch(const testsupport::Image& capture, const Expectation& expec
 }
 
 unsigned frameShown(const testsupport::Image& capture) {
-	return capture.at(livePicture.left, livePicture.top).b & 127;
+	const Rgb topLeft = capture.at(livePicture.left, livePicture.top);
+	const uint8_t rgb[3] = {topLeft.r, topLeft.g, topLeft.b};
+	return test_camera_pattern_frame(rgb);
 }
 
 }  // namespace program

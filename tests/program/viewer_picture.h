@@ -30,7 +30,7 @@ Expectation viewerWithoutCamera();
 // Empty when every pixel of the capture is as expected, else the first wrong one.
 std::string mismatch(const testsupport::Image& capture, const Expectation& expected);
 
-// The pattern frame the live picture shows: B & 127 at its top-left pixel.
+// The pattern frame the live picture shows.
 unsigned frameShown(const testsupport::Image& capture);
 
 }  // namespace program

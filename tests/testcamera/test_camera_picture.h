@@ -18,6 +18,11 @@ inline void test_camera_pattern_pixel(int x, int y, unsigned frame, uint8_t rgb[
 	rgb[2] = uint8_t(((x ^ y) & 1) * 128 + (frame & 127));
 }
 
+// The frame number a pattern picture carries, read from its top-left pixel.
+inline unsigned test_camera_pattern_frame(const uint8_t top_left_rgb[3]) {
+	return top_left_rgb[2] & 127;
+}
+
 // Four flat colours that survive conversion and scaling away from the edges between them:
 // red top-left, green top-right, blue bottom-left, white bottom-right.
 inline void test_camera_quadrant_pixel(int x, int y, int width, int height, uint8_t rgb[3]) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,6 @@ public:
 
 	std::vector<GstDevice*> devices;
 };
-
-GstDevice* only_camera(const Cameras& cameras) {
-	EXPECT_EQ(cameras.devices.size(), 1u);
-	return cameras.devices.empty() ? nullptr : cameras.devices[0];
-}
 
 std::string display_name(GstDevice* device) {
 	gchar* name = gst_device_get_display_name(device);
@@ -236,6 +232,17 @@ protected:
 	void TearDown() override { g_unsetenv("TEST_CAMERAS"); }
 
 	static void use_cameras(const char* list) { g_setenv("TEST_CAMERAS", list, TRUE); }
+
+	// The one camera of this kind that a started monitor lists; null, with a failure, if not one.
+	GstDevice* only_camera(const char* kind) {
+		use_cameras(kind);
+		listed = std::make_unique<Cameras>();
+		EXPECT_EQ(listed->devices.size(), 1u);
+		return listed->devices.size() == 1 ? listed->devices[0] : nullptr;
+	}
+
+private:
+	std::unique_ptr<Cameras> listed;
 };
 
 TEST_F(TestCameraTest, ListsTheNamedCamerasInOrderWithTheirCaps) {
@@ -307,9 +314,7 @@ TEST_F(TestCameraTest, PatternCamerasGiveTheExactPictureAndTakeBrightness) {
 	};
 	for (const Case& camera : {Case{"pattern", false}, Case{"unavailable", false}, Case{"warn", true}}) {
 		SCOPED_TRACE(camera.kind);
-		use_cameras(camera.kind);
-		Cameras cameras;
-		GstDevice* device = only_camera(cameras);
+		GstDevice* device = only_camera(camera.kind);
 		ASSERT_NE(device, nullptr);
 		const int opens = test_camera_open_count(), closes = test_camera_close_count();
 		{
@@ -355,9 +360,7 @@ TEST_F(TestCameraTest, PatternCamerasGiveTheExactPictureAndTakeBrightness) {
 TEST_F(TestCameraTest, ScaledAndJpegCamerasArriveConverted) {
 	for (const char* kind : {"scaled", "mjpeg"}) {
 		SCOPED_TRACE(kind);
-		use_cameras(kind);
-		Cameras cameras;
-		GstDevice* device = only_camera(cameras);
+		GstDevice* device = only_camera(kind);
 		ASSERT_NE(device, nullptr);
 		EXPECT_EQ(gives_only_jpeg(device), std::string(kind) == "mjpeg");
 		const int opens = test_camera_open_count(), closes = test_camera_close_count();
@@ -386,9 +389,7 @@ TEST_F(TestCameraTest, ScaledAndJpegCamerasArriveConverted) {
 }
 
 TEST_F(TestCameraTest, BusyCameraFailsToOpenWithAnError) {
-	use_cameras("fail");
-	Cameras cameras;
-	GstDevice* device = only_camera(cameras);
+	GstDevice* device = only_camera("fail");
 	ASSERT_NE(device, nullptr);
 	const int opens = test_camera_open_count(), closes = test_camera_close_count();
 	{
@@ -401,9 +402,7 @@ TEST_F(TestCameraTest, BusyCameraFailsToOpenWithAnError) {
 }
 
 TEST_F(TestCameraTest, OndemandCameraDeliversExactlyTheReleasedFrames) {
-	use_cameras("ondemand");
-	Cameras cameras;
-	GstDevice* device = only_camera(cameras);
+	GstDevice* device = only_camera("ondemand");
 	ASSERT_NE(device, nullptr);
 	Capture capture(device);
 	capture.count_frames();
@@ -441,9 +440,7 @@ TEST_F(TestCameraTest, OndemandCameraDeliversExactlyTheReleasedFrames) {
 TEST_F(TestCameraTest, CamerasThatStopDoSoAfterTenFrames) {
 	for (const char* kind : {"stops", "ends"}) {
 		SCOPED_TRACE(kind);
-		use_cameras(kind);
-		Cameras cameras;
-		GstDevice* device = only_camera(cameras);
+		GstDevice* device = only_camera(kind);
 		ASSERT_NE(device, nullptr);
 		Capture capture(device);
 		capture.count_frames();
