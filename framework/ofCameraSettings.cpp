@@ -2,17 +2,49 @@
 
 #include <glib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+
+namespace {
+
+// The whole of a regular file. Anything else (a pipe, a device, a directory, a socket) is
+// refused unread: opened without O_NONBLOCK, a pipe nobody writes to would block set-up for ever.
+enum class Read { ok, missing, failed };
+
+Read readRegularFile(const char* path, std::string& text) {
+	const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0) return errno == ENOENT ? Read::missing : Read::failed;
+	struct stat status;
+	bool ok = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+	char buffer[4096];
+	while (ok) {
+		const ssize_t got = read(fd, buffer, sizeof buffer);
+		if (got < 0 && errno == EINTR) continue;
+		if (got <= 0) {
+			ok = got == 0;
+			break;
+		}
+		text.append(buffer, size_t(got));
+	}
+	close(fd);
+	return ok ? Read::ok : Read::failed;
+}
+
+} // namespace
 
 ofCameraSettings ofLoadCameraSettings(const std::string& key) {
 	ofCameraSettings settings;
 	gchar* path = g_build_filename(g_get_user_config_dir(), program_invocation_short_name, "preferences.ini", nullptr);
+	std::string text;
+	const Read read = readRegularFile(path, text);
 	GKeyFile* file = g_key_file_new();
-	GError* error = nullptr;
-	if (!g_key_file_load_from_file(file, path, G_KEY_FILE_NONE, &error)) {
-		bool missing = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
-		settings.status = missing ? ofCameraSettings::none : ofCameraSettings::unreadable;
-		g_error_free(error);
+	if (read == Read::missing) {
+		settings.status = ofCameraSettings::none;
+	} else if (read == Read::failed || !g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr)) {
+		settings.status = ofCameraSettings::unreadable;
 	} else if (g_key_file_has_group(file, key.c_str())) {
 		settings.status = ofCameraSettings::found;
 		gchar** names = g_key_file_get_keys(file, key.c_str(), nullptr, nullptr);
