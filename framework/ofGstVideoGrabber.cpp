@@ -113,7 +113,8 @@ void ofGstVideoGrabber::startMediaLibrary() {
 	if (error) g_error_free(error);
 	ofLog(OF_LOG_ERROR, "-----------------------------------------------------");
 	ofLog(OF_LOG_ERROR, "sorry, there is a problem with quicktime starting up... please check!");
-	std::exit(0);
+	// A program that cannot capture at all has failed; the exit routine and the destructors still run.
+	std::exit(1);
 }
 
 ofGstVideoGrabber::~ofGstVideoGrabber() { closePipeline(); }
