@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace {
 
@@ -37,7 +38,8 @@ Read readRegularFile(const char* path, std::string& text) {
 
 ofCameraSettings ofLoadCameraSettings(const std::string& key) {
 	ofCameraSettings settings;
-	gchar* path = g_build_filename(g_get_user_config_dir(), program_invocation_short_name, "preferences.ini", nullptr);
+	// The build's name, not argv[0]: another name would lose the settings, ".." would leave the folder.
+	gchar* path = g_build_filename(g_get_user_config_dir(), KELVARA_APP_NAME, "preferences.ini", nullptr);
 	std::string text;
 	const Read read = readRegularFile(path, text);
 	GKeyFile* file = g_key_file_new();

@@ -1,11 +1,13 @@
-// Which preferences file kelvara reads its stored camera controls from, and what it makes of
-// one it cannot read: it says so and the camera runs on. The file kelvara should read holds a
-// control the camera lacks, so the error it causes shows that the file was read.
+// Which preferences file kelvara reads its stored camera controls from, whatever it was started
+// as, and what it makes of one it cannot read: it says so and the camera runs on. The file kelvara
+// should read holds a control the camera lacks, so the error it causes shows that it was read;
+// a decoy beside the config folder holds two.
 #include "kelvara_process.h"
 #include "viewer_picture.h"
 
 #include "support/console_lines.h"
 #include "support/image.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,16 +35,21 @@ namespace fs = std::filesystem;
 const std::string probe = "[ofVideoSettings-Test Camera pattern-default]\nzoom=2\n";
 const std::string probeRead = "OF: OF_LOG_ERROR: Error applying stored settings 1\n";
 const std::string unreadable = "OF: OF_LOG_ERROR: Error applying stored settings -1\n";
+const std::string decoy = "[ofVideoSettings-Test Camera pattern-default]\nzoom=2\npan=1\n";
 // The pattern camera listed and opened, with stored settings found.
 const std::string cameraListed = pixelFormatWarning + dashes + "device[0] Test Camera pattern - default\n" + dashes;
 
 // What stands where the preferences file belongs.
 enum class File { keyFile, fifo, directory, socket, device };
 
+// What kelvara is started as: its path, a link of another name, or ".." as argv[0].
+enum class Start { byPath, throughLink, asDotDot };
+
 struct Reading {
 	const char* name;
 	File preferences;
 	std::string err;
+	Start start = Start::byPath;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -76,8 +84,17 @@ class Settings : public testing::TestWithParam<Reading> {};
 TEST_P(Settings, AreReadFromTheApplicationsOwnPreferencesOnly) {
 	const Reading& c = GetParam();
 	CameraEnvironment environment("pattern", testCameraPlugins);
-	place(c.preferences, fs::path(environment.configHome()) / "kelvara" / "preferences.ini");
-	auto kelvara = startKelvara(environment);
+	const fs::path config = environment.configHome();
+	place(c.preferences, config / "kelvara" / "preferences.ini");
+	std::ofstream(config.parent_path() / "preferences.ini") << decoy;
+	TempDir links;
+	std::vector<std::string> command;
+	if (c.start == Start::throughLink) {
+		command = {links.path() + "/viewer"};
+		fs::create_symlink(KELVARA_PROGRAM, command[0]);
+	}
+	if (c.start == Start::asDotDot) command = {"bash", "-c", "exec -a .. \"$0\"", KELVARA_PROGRAM};
+	auto kelvara = startKelvara(environment, {}, {}, {}, command);
 	const WindowId window = windowOf(*kelvara);
 	const auto shown = waitForPicture(
 		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); }, 20s);
@@ -92,7 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
 	testing::Values(Reading{"KeyFile", File::keyFile, probeRead},
 	                // None of these is opened in a way that can block; each is a file that cannot be read.
 	                Reading{"NamedPipe", File::fifo, unreadable}, Reading{"Directory", File::directory, unreadable},
-	                Reading{"Socket", File::socket, unreadable}, Reading{"Device", File::device, unreadable}),
+	                Reading{"Socket", File::socket, unreadable}, Reading{"Device", File::device, unreadable},
+	                // The folder is the application's name, not the name it was started as.
+	                Reading{"StartedThroughALink", File::keyFile, probeRead, Start::throughLink},
+	                Reading{"StartedAsDotDot", File::keyFile, probeRead, Start::asDotDot}),
 	[](const testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
 
 }  // namespace
