@@ -38,8 +38,13 @@ Read readRegularFile(const char* path, std::string& text) {
 
 ofCameraSettings ofLoadCameraSettings(const std::string& key) {
 	ofCameraSettings settings;
+	// GLib takes a relative XDG_CONFIG_HOME as it is; the base-directory rules ignore it as invalid.
+	const gchar* configHome = g_get_user_config_dir();
+	gchar* config = g_path_is_absolute(configHome) ? g_strdup(configHome)
+	                                               : g_build_filename(g_get_home_dir(), ".config", nullptr);
 	// The build's name, not argv[0]: another name would lose the settings, ".." would leave the folder.
-	gchar* path = g_build_filename(g_get_user_config_dir(), KELVARA_APP_NAME, "preferences.ini", nullptr);
+	gchar* path = g_build_filename(config, KELVARA_APP_NAME, "preferences.ini", nullptr);
+	g_free(config);
 	std::string text;
 	const Read read = readRegularFile(path, text);
 	GKeyFile* file = g_key_file_new();

@@ -1,7 +1,7 @@
 // Which preferences file kelvara reads its stored camera controls from, whatever it was started
 // as, and what it makes of one it cannot read: it says so and the camera runs on. The file kelvara
 // should read holds a control the camera lacks, so the error it causes shows that it was read;
-// a decoy beside the config folder holds two.
+// a decoy beside the config folder holds two. A relative XDG_CONFIG_HOME is no config folder.
 #include "kelvara_process.h"
 #include "viewer_picture.h"
 
@@ -50,6 +50,8 @@ struct Reading {
 	File preferences;
 	std::string err;
 	Start start = Start::byPath;
+	// XDG_CONFIG_HOME relative, HOME a folder of the test's with the preferences in .config.
+	bool relativeConfigHome = false;
 };
 
 // Names the case in test listings instead of dumping its bytes.
@@ -85,7 +87,12 @@ TEST_P(Settings, AreReadFromTheApplicationsOwnPreferencesOnly) {
 	const Reading& c = GetParam();
 	CameraEnvironment environment("pattern", testCameraPlugins);
 	const fs::path config = environment.configHome();
-	place(c.preferences, config / "kelvara" / "preferences.ini");
+	const fs::path home = config.parent_path() / "home";
+	if (c.relativeConfigHome) {
+		environment.overrides()["XDG_CONFIG_HOME"] = "config";
+		environment.overrides()["HOME"] = home.string();
+	}
+	place(c.preferences, (c.relativeConfigHome ? home / ".config" : config) / "kelvara" / "preferences.ini");
 	std::ofstream(config.parent_path() / "preferences.ini") << decoy;
 	TempDir links;
 	std::vector<std::string> command;
@@ -112,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
 	                Reading{"Socket", File::socket, unreadable}, Reading{"Device", File::device, unreadable},
 	                // The folder is the application's name, not the name it was started as.
 	                Reading{"StartedThroughALink", File::keyFile, probeRead, Start::throughLink},
-	                Reading{"StartedAsDotDot", File::keyFile, probeRead, Start::asDotDot}),
+	                Reading{"StartedAsDotDot", File::keyFile, probeRead, Start::asDotDot},
+	                // Then $HOME/.config applies.
+	                Reading{"RelativeConfigHome", File::keyFile, probeRead, Start::byPath, true}),
 	[](const testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
 
 }  // namespace
