@@ -97,6 +97,8 @@ bool setControl(GstElement* source, const std::string& name, const std::string& 
 	// The camera is playing: what may only be set before it starts is no control.
 	const auto notWhilePlaying = GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY);
 	if (!property || !(property->flags & G_PARAM_WRITABLE) || (property->flags & notWhilePlaying)) return false;
+	// GStreamer would read "" as 0 for a number; an empty value is no value.
+	if (text.empty()) return false;
 	GValue value = G_VALUE_INIT;
 	g_value_init(&value, property->value_type);
 	bool valid = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(property, &value);

@@ -212,6 +212,9 @@ TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 	    // Which picture the camera draws may only be chosen before it plays.
 	    {"[ofVideoSettings-Test Camera pattern-default]\nkind=scaled\nbrightness=10\n",
 	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    // An empty value is no value, not 0.
+	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=\ncontrast=1\n",
+	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
 	    {"this is no key file\n", "OF: OF_LOG_ERROR: Error applying stored settings -1\n"},
 	};
 	for (const Case& c : cases) {
