@@ -90,21 +90,29 @@ bool givesOnlyJpeg(GstDevice* device) {
 	return jpeg && !raw;
 }
 
-// Sets one control from its stored text; false when the source has no such control
-// or the text is not a value it takes.
+// Sets one control from its stored text; false when the source has no such control, the
+// text is not a value it takes, or the control does not hold that value afterwards.
 bool setControl(GstElement* source, const std::string& name, const std::string& text) {
 	GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(source), name.c_str());
-	// The camera is playing: what may only be set before it starts is no control.
-	const auto notWhilePlaying = GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY);
-	if (!property || !(property->flags & G_PARAM_WRITABLE) || (property->flags & notWhilePlaying)) return false;
+	// The camera is playing: what may only be set before it starts or while paused is no control.
+	const auto notWhilePlaying = GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY | GST_PARAM_MUTABLE_PAUSED);
+	const auto readWrite = GParamFlags(G_PARAM_READABLE | G_PARAM_WRITABLE);
+	if (!property || (property->flags & readWrite) != readWrite || (property->flags & notWhilePlaying)) return false;
 	// GStreamer would read "" as 0 for a number; an empty value is no value.
 	if (text.empty()) return false;
-	GValue value = G_VALUE_INIT;
+	GValue value = G_VALUE_INIT, readBack = G_VALUE_INIT;
 	g_value_init(&value, property->value_type);
-	bool valid = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(property, &value);
-	if (valid) g_object_set_property(G_OBJECT(source), name.c_str(), &value);
+	g_value_init(&readBack, property->value_type);
+	bool applied = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(property, &value);
+	if (applied) {
+		g_object_set_property(G_OBJECT(source), name.c_str(), &value);
+		// Some writes are refused without a word (an element's name once it is in a pipeline).
+		g_object_get_property(G_OBJECT(source), name.c_str(), &readBack);
+		applied = gst_value_can_compare(&value, &readBack) && gst_value_compare(&value, &readBack) == GST_VALUE_EQUAL;
+	}
+	g_value_unset(&readBack);
 	g_value_unset(&value);
-	return valid;
+	return applied;
 }
 
 } // namespace

@@ -212,6 +212,12 @@ TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 	    // Which picture the camera draws may only be chosen before it plays.
 	    {"[ofVideoSettings-Test Camera pattern-default]\nkind=scaled\nbrightness=10\n",
 	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    // The exposure may only change while the camera is paused or stopped.
+	    {"[ofVideoSettings-Test Camera pattern-default]\nexposure=20\nbrightness=10\n",
+	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    // GStreamer keeps the name of an element in a pipeline without a word.
+	    {"[ofVideoSettings-Test Camera pattern-default]\nname=renamed\nbrightness=10\n",
+	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
 	    // An empty value is no value, not 0.
 	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=\ncontrast=1\n",
 	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
