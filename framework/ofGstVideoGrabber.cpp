@@ -27,7 +27,15 @@ const char* const dashedLine = "-------------------------------------";
 //   the device monitor cannot start             -> "error: can't initialize ..."
 //   no appsink to hand frames over              -> "error: can't set the destination data reference"
 //   no videoconvertscale to render RGB          -> "error: setting up the gworld"
-// Getting a default component and creating a channel have no counterpart: they cannot fail here.
+// Steps with no counterpart here cannot fail, so these texts never occur:
+//   "error: can't get default sequence grabber component" and
+//   "error: creating a channel.  Check if you have any qt capable cameras attached"
+//       (the monitor is the component and each device its own channel);
+//   "Error in SGGetChannelBounds" and "Error in SGGetVideoRect" (the size is the one the
+//       sink's caps ask for, not read from the camera);
+//   "Error in SGPause" (capture is never paused: the sink keeps only the newest frame).
+// In "Error applying stored settings %i", %i is the number of stored controls that could not
+// be applied, or -1 when the preferences file exists but cannot be read.
 const char* const noVideoSourceProvider = "error:FindNextComponent did not return a valid component";
 const char* const monitorCannotStart = "error: can't initialize sequence grabber component";
 const char* const noFrameSink = "error: can't set the destination data reference";
