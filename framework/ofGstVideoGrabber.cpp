@@ -56,6 +56,26 @@ bool nodeCanBeOpened(const char* path) {
 	return fd >= 0 || errno == ENOENT;
 }
 
+bool isControl(gunichar c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+
+// A name as the console shows it: each control character (C0, DEL, C1) as '?', so that a name
+// from the driver can neither forge lines nor send escape sequences to the terminal. A byte
+// outside any UTF-8 sequence counts as the character of that number, as an 8-bit terminal takes it.
+// Only for the console: the settings key keeps the name as given.
+std::string printable(const std::string& name) {
+	std::string shown;
+	const char* end = name.data() + name.size();
+	for (const char* at = name.data(); at < end;) {
+		const gunichar c = g_utf8_get_char_validated(at, end - at);
+		const bool valid = c != gunichar(-1) && c != gunichar(-2);
+		const char* next = valid ? g_utf8_next_char(at) : at + 1;
+		if (isControl(valid ? c : static_cast<unsigned char>(*at))) shown += '?';
+		else shown.append(at, next);
+		at = next;
+	}
+	return shown;
+}
+
 std::string displayName(GstDevice* device) {
 	gchar* name = gst_device_get_display_name(device);
 	std::string result = name ? name : "";
@@ -167,8 +187,9 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 	std::printf("%s\n", dashedLine);
 	for (size_t number = 0; number < inputs.size(); ++number) {
 		const CaptureInput& input = inputs[number];
-		if (input.available) std::printf("device[%zu] %s - %s\n", number, input.deviceName.c_str(), input.inputName.c_str());
-		else std::printf("(unavailable) device[%zu] %s\n", number, input.deviceName.c_str());
+		const std::string device = printable(input.deviceName);
+		if (input.available) std::printf("device[%zu] %s - %s\n", number, device.c_str(), printable(input.inputName).c_str());
+		else std::printf("(unavailable) device[%zu] %s\n", number, device.c_str());
 	}
 	std::printf("%s\n", dashedLine);
 	std::fflush(stdout);

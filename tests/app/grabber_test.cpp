@@ -85,6 +85,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "OF: OF_LOG_WARNING: device opened with some paramater errors - should be fine though!\n" +
                     noSettings,
                 ""},
+        // Control characters (C0, DEL, C1) are shown as '?', one each; the rest of UTF-8 as it is.
+        Outcome{"ControlCharactersInNames",
+                "unavailable:Gone\x1b[2J\a;pattern:Cam\ndevice[9] Forged - default\r\x7f\xc2\x9b" "31m Kőbánya 📷",
+                true,
+                pixelFormatWarning + dashes + "(unavailable) device[0] Gone?[2J?\n"
+                                              "device[1] Cam?device[9] Forged - default???31m Kőbánya 📷 - default\n" +
+                    dashes + noSettings,
+                ""},
         Outcome{"NoDevice", "", false, noCameraStdout, noCameraStderr},
         Outcome{"NoneOpens", "fail;unavailable", false,
                 pixelFormatWarning + dashes + "device[0] Test Camera fail - default\n"
