@@ -1,10 +1,10 @@
 #include "ofGstVideoGrabber.h"
 
+#include "copyRgbSample.h"
 #include "ofCameraSettings.h"
 #include "ofLog.h"
 
 #include <gst/app/gstappsink.h>
-#include <gst/video/video.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -284,7 +284,7 @@ void ofGstVideoGrabber::update() {
 	if (!pipeline) return;
 	GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 0);
 	if (!sample) return;
-	copyFrame(sample);
+	frameIsNew = copyRgbSample(sample, width, height, pixels.data());
 	gst_sample_unref(sample);
 }
 
@@ -304,19 +304,6 @@ void ofGstVideoGrabber::stopOnBusTrouble() {
 	}
 	gst_message_unref(message);
 	closePipeline();
-}
-
-void ofGstVideoGrabber::copyFrame(GstSample* sample) {
-	GstVideoInfo info;
-	GstVideoFrame frame;
-	if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return;
-	if (!gst_video_frame_map(&frame, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) return;
-	const auto* source = static_cast<const unsigned char*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
-	const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0);
-	const size_t rowBytes = size_t(width) * 3;
-	for (int row = 0; row < height; ++row) std::memcpy(&pixels[row * rowBytes], source + size_t(row) * stride, rowBytes);
-	gst_video_frame_unmap(&frame);
-	frameIsNew = true;
 }
 
 void ofGstVideoGrabber::closePipeline() {

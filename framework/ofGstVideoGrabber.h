@@ -30,7 +30,6 @@ private:
 	bool openInput(const CaptureInput& input);
 	void applyStoredSettings(GstElement* source, const std::string& key);
 	void stopOnBusTrouble();
-	void copyFrame(GstSample* sample);
 	void closePipeline();
 
 	GstElement* pipeline = nullptr;
