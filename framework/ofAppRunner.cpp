@@ -5,9 +5,11 @@
 #include "ofGLRenderer.h"
 #include "ofLog.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -26,9 +28,23 @@ void setWorkingDirectoryToExecutableFolder() {
 	if (chdir(folder.c_str()) != 0) ofLog(OF_LOG_ERROR, "could not change to the folder %s", folder.c_str());
 }
 
+// Started with a standard stream closed, the next file opened (the X connection first)
+// would take its number and the console lines would go into it; they go nowhere instead.
+void openStandardStreams() {
+	for (int fd = 0; fd <= 2; ++fd) {
+		if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+		const int null = open("/dev/null", O_RDWR);
+		if (null >= 0 && null != fd) {
+			dup2(null, fd);
+			close(null);
+		}
+	}
+}
+
 } // namespace
 
 void ofSetupOpenGL(ofAppBaseWindow* appWindow, int width, int height, int screenMode) {
+	openStandardStreams();
 	window = appWindow;
 	window->setupOpenGL(width, height, screenMode);
 

@@ -2,17 +2,56 @@
 
 #include <glib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <string>
+
+namespace {
+
+// The whole of a regular file. Anything else (a pipe, a device, a directory, a socket) is
+// refused unread: opened without O_NONBLOCK, a pipe nobody writes to would block set-up for ever.
+enum class Read { ok, missing, failed };
+
+Read readRegularFile(const char* path, std::string& text) {
+	const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0) return errno == ENOENT ? Read::missing : Read::failed;
+	struct stat status;
+	bool ok = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+	char buffer[4096];
+	while (ok) {
+		const ssize_t got = read(fd, buffer, sizeof buffer);
+		if (got < 0 && errno == EINTR) continue;
+		if (got <= 0) {
+			ok = got == 0;
+			break;
+		}
+		text.append(buffer, size_t(got));
+	}
+	close(fd);
+	return ok ? Read::ok : Read::failed;
+}
+
+} // namespace
 
 ofCameraSettings ofLoadCameraSettings(const std::string& key) {
 	ofCameraSettings settings;
-	gchar* path = g_build_filename(g_get_user_config_dir(), program_invocation_short_name, "preferences.ini", nullptr);
+	// GLib takes a relative XDG_CONFIG_HOME as it is; the base-directory rules ignore it as invalid.
+	const gchar* configHome = g_get_user_config_dir();
+	gchar* config = g_path_is_absolute(configHome) ? g_strdup(configHome)
+	                                               : g_build_filename(g_get_home_dir(), ".config", nullptr);
+	// The build's name, not argv[0]: another name would lose the settings, ".." would leave the folder.
+	gchar* path = g_build_filename(config, KELVARA_APP_NAME, "preferences.ini", nullptr);
+	g_free(config);
+	std::string text;
+	const Read read = readRegularFile(path, text);
 	GKeyFile* file = g_key_file_new();
-	GError* error = nullptr;
-	if (!g_key_file_load_from_file(file, path, G_KEY_FILE_NONE, &error)) {
-		bool missing = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
-		settings.status = missing ? ofCameraSettings::none : ofCameraSettings::unreadable;
-		g_error_free(error);
+	if (read == Read::missing) {
+		settings.status = ofCameraSettings::none;
+	} else if (read == Read::failed || !g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr)) {
+		settings.status = ofCameraSettings::unreadable;
 	} else if (g_key_file_has_group(file, key.c_str())) {
 		settings.status = ofCameraSettings::found;
 		gchar** names = g_key_file_get_keys(file, key.c_str(), nullptr, nullptr);

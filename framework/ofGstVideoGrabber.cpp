@@ -1,10 +1,10 @@
 #include "ofGstVideoGrabber.h"
 
+#include "copyRgbSample.h"
 #include "ofCameraSettings.h"
 #include "ofLog.h"
 
 #include <gst/app/gstappsink.h>
-#include <gst/video/video.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -27,7 +27,15 @@ const char* const dashedLine = "-------------------------------------";
 //   the device monitor cannot start             -> "error: can't initialize ..."
 //   no appsink to hand frames over              -> "error: can't set the destination data reference"
 //   no videoconvertscale to render RGB          -> "error: setting up the gworld"
-// Getting a default component and creating a channel have no counterpart: they cannot fail here.
+// Steps with no counterpart here cannot fail, so these texts never occur:
+//   "error: can't get default sequence grabber component" and
+//   "error: creating a channel.  Check if you have any qt capable cameras attached"
+//       (the monitor is the component and each device its own channel);
+//   "Error in SGGetChannelBounds" and "Error in SGGetVideoRect" (the size is the one the
+//       sink's caps ask for, not read from the camera);
+//   "Error in SGPause" (capture is never paused: the sink keeps only the newest frame).
+// In "Error applying stored settings %i", %i is the number of stored controls that could not
+// be applied, or -1 when the preferences file exists but cannot be read.
 const char* const noVideoSourceProvider = "error:FindNextComponent did not return a valid component";
 const char* const monitorCannotStart = "error: can't initialize sequence grabber component";
 const char* const noFrameSink = "error: can't set the destination data reference";
@@ -46,6 +54,26 @@ bool nodeCanBeOpened(const char* path) {
 	int fd = open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC);
 	if (fd >= 0) close(fd);
 	return fd >= 0 || errno == ENOENT;
+}
+
+bool isControl(gunichar c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f); }
+
+// A name as the console shows it: each control character (C0, DEL, C1) as '?', so that a name
+// from the driver can neither forge lines nor send escape sequences to the terminal. A byte
+// outside any UTF-8 sequence counts as the character of that number, as an 8-bit terminal takes it.
+// Only for the console: the settings key keeps the name as given.
+std::string printable(const std::string& name) {
+	std::string shown;
+	const char* end = name.data() + name.size();
+	for (const char* at = name.data(); at < end;) {
+		const gunichar c = g_utf8_get_char_validated(at, end - at);
+		const bool valid = c != gunichar(-1) && c != gunichar(-2);
+		const char* next = valid ? g_utf8_next_char(at) : at + 1;
+		if (isControl(valid ? c : static_cast<unsigned char>(*at))) shown += '?';
+		else shown.append(at, next);
+		at = next;
+	}
+	return shown;
 }
 
 std::string displayName(GstDevice* device) {
@@ -90,19 +118,29 @@ bool givesOnlyJpeg(GstDevice* device) {
 	return jpeg && !raw;
 }
 
-// Sets one control from its stored text; false when the source has no such control
-// or the text is not a value it takes.
+// Sets one control from its stored text; false when the source has no such control, the
+// text is not a value it takes, or the control does not hold that value afterwards.
 bool setControl(GstElement* source, const std::string& name, const std::string& text) {
 	GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(source), name.c_str());
-	// The camera is playing: what may only be set before it starts is no control.
-	const auto notWhilePlaying = GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY);
-	if (!property || !(property->flags & G_PARAM_WRITABLE) || (property->flags & notWhilePlaying)) return false;
-	GValue value = G_VALUE_INIT;
+	// The camera is playing: what may only be set before it starts or while paused is no control.
+	const auto notWhilePlaying = GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY | GST_PARAM_MUTABLE_PAUSED);
+	const auto readWrite = GParamFlags(G_PARAM_READABLE | G_PARAM_WRITABLE);
+	if (!property || (property->flags & readWrite) != readWrite || (property->flags & notWhilePlaying)) return false;
+	// GStreamer would read "" as 0 for a number; an empty value is no value.
+	if (text.empty()) return false;
+	GValue value = G_VALUE_INIT, readBack = G_VALUE_INIT;
 	g_value_init(&value, property->value_type);
-	bool valid = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(property, &value);
-	if (valid) g_object_set_property(G_OBJECT(source), name.c_str(), &value);
+	g_value_init(&readBack, property->value_type);
+	bool applied = gst_value_deserialize(&value, text.c_str()) && !g_param_value_validate(property, &value);
+	if (applied) {
+		g_object_set_property(G_OBJECT(source), name.c_str(), &value);
+		// Some writes are refused without a word (an element's name once it is in a pipeline).
+		g_object_get_property(G_OBJECT(source), name.c_str(), &readBack);
+		applied = gst_value_can_compare(&value, &readBack) && gst_value_compare(&value, &readBack) == GST_VALUE_EQUAL;
+	}
+	g_value_unset(&readBack);
 	g_value_unset(&value);
-	return valid;
+	return applied;
 }
 
 } // namespace
@@ -113,7 +151,8 @@ void ofGstVideoGrabber::startMediaLibrary() {
 	if (error) g_error_free(error);
 	ofLog(OF_LOG_ERROR, "-----------------------------------------------------");
 	ofLog(OF_LOG_ERROR, "sorry, there is a problem with quicktime starting up... please check!");
-	std::exit(0);
+	// A program that cannot capture at all has failed; the exit routine and the destructors still run.
+	std::exit(1);
 }
 
 ofGstVideoGrabber::~ofGstVideoGrabber() { closePipeline(); }
@@ -148,8 +187,9 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 	std::printf("%s\n", dashedLine);
 	for (size_t number = 0; number < inputs.size(); ++number) {
 		const CaptureInput& input = inputs[number];
-		if (input.available) std::printf("device[%zu] %s - %s\n", number, input.deviceName.c_str(), input.inputName.c_str());
-		else std::printf("(unavailable) device[%zu] %s\n", number, input.deviceName.c_str());
+		const std::string device = printable(input.deviceName);
+		if (input.available) std::printf("device[%zu] %s - %s\n", number, device.c_str(), printable(input.inputName).c_str());
+		else std::printf("(unavailable) device[%zu] %s\n", number, device.c_str());
 	}
 	std::printf("%s\n", dashedLine);
 	std::fflush(stdout);
@@ -244,7 +284,7 @@ void ofGstVideoGrabber::update() {
 	if (!pipeline) return;
 	GstSample* sample = gst_app_sink_try_pull_sample(GST_APP_SINK(sink), 0);
 	if (!sample) return;
-	copyFrame(sample);
+	frameIsNew = copyRgbSample(sample, width, height, pixels.data());
 	gst_sample_unref(sample);
 }
 
@@ -264,19 +304,6 @@ void ofGstVideoGrabber::stopOnBusTrouble() {
 	}
 	gst_message_unref(message);
 	closePipeline();
-}
-
-void ofGstVideoGrabber::copyFrame(GstSample* sample) {
-	GstVideoInfo info;
-	GstVideoFrame frame;
-	if (!gst_video_info_from_caps(&info, gst_sample_get_caps(sample))) return;
-	if (!gst_video_frame_map(&frame, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) return;
-	const auto* source = static_cast<const unsigned char*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
-	const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0);
-	const size_t rowBytes = size_t(width) * 3;
-	for (int row = 0; row < height; ++row) std::memcpy(&pixels[row * rowBytes], source + size_t(row) * stride, rowBytes);
-	gst_video_frame_unmap(&frame);
-	frameIsNew = true;
 }
 
 void ofGstVideoGrabber::closePipeline() {

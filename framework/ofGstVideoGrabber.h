@@ -14,7 +14,7 @@ public:
 	ofGstVideoGrabber& operator=(const ofGstVideoGrabber&) = delete;
 	~ofGstVideoGrabber();
 
-	// Starts GStreamer on first use; if it cannot start, the process ends here.
+	// Starts GStreamer on first use; if it cannot start, the process ends here with status 1.
 	static void startMediaLibrary();
 
 	// True when a camera opened and its capture started.
@@ -30,7 +30,6 @@ private:
 	bool openInput(const CaptureInput& input);
 	void applyStoredSettings(GstElement* source, const std::string& key);
 	void stopOnBusTrouble();
-	void copyFrame(GstSample* sample);
 	void closePipeline();
 
 	GstElement* pipeline = nullptr;

@@ -77,7 +77,9 @@ void ofTexture::loadData(const unsigned char* data, int w, int h, int glFormat) 
 
 void ofTexture::draw(float x, float y) const {
 	if (textureId == 0) return;
-	glActiveTexture(GL_TEXTURE0);
+	// glActiveTexture comes through GLEW, which may have failed to load; unit 0 is the
+	// default then anyway. Everything else here is OpenGL 1.1, which needs no loader.
+	if (glActiveTexture) glActiveTexture(GL_TEXTURE0);
 	glEnable(GL_TEXTURE_2D);
 	glBindTexture(GL_TEXTURE_2D, textureId);
 	glBegin(GL_QUADS);

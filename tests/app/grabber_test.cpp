@@ -108,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
         Outcome{"NodeThatDoesNotExist", "nonode", true,
                 pixelFormatWarning + dashes + "device[0] Test Camera nonode - /nonexistent/video0\n" + dashes + noSettings,
                 ""},
+        // Control characters (C0, DEL, C1) are shown as '?', one each; the rest of UTF-8 as it is.
+        Outcome{"ControlCharactersInNames",
+                "unavailable:Gone\x1b[2J\a;pattern:Cam\ndevice[9] Forged - default\r\x7f\xc2\x9b" "31m Kőbánya 📷",
+                true,
+                pixelFormatWarning + dashes + "(unavailable) device[0] Gone?[2J?\n"
+                                              "device[1] Cam?device[9] Forged - default???31m Kőbánya 📷 - default\n" +
+                    dashes + noSettings,
+                ""},
         Outcome{"NoDevice", "", false, noCameraStdout, noCameraStderr},
         Outcome{"NoneOpens", "fail;unavailable", false,
                 pixelFormatWarning + dashes + "device[0] Test Camera fail - default\n"
@@ -278,6 +286,15 @@ TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 	    // Which picture the camera draws may only be chosen before it plays.
 	    {"[ofVideoSettings-Test Camera pattern-default]\nkind=scaled\nbrightness=10\n",
 	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    // The exposure may only change while the camera is paused or stopped.
+	    {"[ofVideoSettings-Test Camera pattern-default]\nexposure=20\nbrightness=10\n",
+	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    // GStreamer keeps the name of an element in a pipeline without a word.
+	    {"[ofVideoSettings-Test Camera pattern-default]\nname=renamed\nbrightness=10\n",
+	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    // An empty value is no value, not 0.
+	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=\ncontrast=1\n",
+	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
 	    {"this is no key file\n", "OF: OF_LOG_ERROR: Error applying stored settings -1\n"},
 	};
 	for (const Case& c : cases) {

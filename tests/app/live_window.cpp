@@ -39,7 +39,7 @@ void openLiveWindow() {
 }
 
 std::string preferencesPath() {
-	return (std::filesystem::path(environment().configHome()) / program_invocation_short_name / "preferences.ini").string();
+	return (std::filesystem::path(environment().configHome()) / KELVARA_APP_NAME / "preferences.ini").string();
 }
 
 void writePreferences(const std::string& text) {

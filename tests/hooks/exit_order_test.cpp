@@ -1,6 +1,7 @@
 // How the recorder ends with the camera open like the viewer's: exit, then the application
-// deleted, its texture member before the grabber, which closes the camera, and a clean status,
-// whether a frame had come in, no camera was there, or GStreamer would not start.
+// deleted, its texture member before the grabber, which closes the camera, whether a frame had
+// come in, no camera was there, or GStreamer would not start; the status is 0 after Escape
+// and 1 when GStreamer would not start.
 #include "recorder.h"
 #include "support/sanitized_child.h"
 #include "support/camera_environment.h"
@@ -22,19 +23,23 @@ struct ExitCase {
 	bool gstInitFails;
 	std::optional<const char*> escapeAfter;  // the line to wait for before Escape; none: it ends by itself
 	Lines endLines;  // all the recorder's lines from the first appearance of the first of them
+	int status;
 };
 
 const ExitCase exitCases[] = {
     {"Escape after a frame came in", "pattern", false, "new frame",
      {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
-      "after grabber: test cameras closed 1"}},
+      "after grabber: test cameras closed 1"},
+     0},
     {"Escape with no camera, so no frame", "", false, "camera not opened",
      {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
-      "after grabber: test cameras closed 0"}},
+      "after grabber: test cameras closed 0"},
+     0},
     // The grabber ends the program from inside setup, so nothing runs after it.
     {"GStreamer fails to start", "pattern", true, std::nullopt,
      {"setup", "exit", "destructor", "after texture: test cameras closed 0",
-      "after grabber: test cameras closed 0"}},
+      "after grabber: test cameras closed 0"},
+     1},
 };
 
 EnvOverrides environmentFor(const ExitCase& c, const CameraEnvironment& cameras) {
@@ -46,7 +51,7 @@ EnvOverrides environmentFor(const ExitCase& c, const CameraEnvironment& cameras)
 	return env;
 }
 
-TEST(ExitOrder, ExitThenDestructorThenTextureThenCameraWithStatusZero) {
+TEST(ExitOrder, ExitThenDestructorThenTextureThenCameraWithItsStatus) {
 	for (const ExitCase& c : exitCases) {
 		SCOPED_TRACE(c.name);
 		CameraEnvironment cameras(c.cameras);
@@ -55,7 +60,7 @@ TEST(ExitOrder, ExitThenDestructorThenTextureThenCameraWithStatusZero) {
 			recorder.waitForLine(*c.escapeAfter);
 			testsupport::key(recorder.window(), "Escape");
 		}
-		EXPECT_EQ(recorder.waitExit(), ExitStatus::exited(0));
+		EXPECT_EQ(recorder.waitExit(), ExitStatus::exited(c.status));
 		Lines fromFirst = {c.endLines.front()};
 		for (const std::string& line : recorder.linesAfter(c.endLines.front())) fromFirst.push_back(line);
 		EXPECT_EQ(fromFirst, c.endLines);

@@ -43,7 +43,7 @@ TEST_P(Console, SaysExactlyThisOnEachStream) {
 	auto kelvara = startKelvara(environment, {}, preloads);
 
 	if (c.gstreamerFails) {
-		EXPECT_EQ(kelvara->waitExit(20s), ExitStatus::exited(0));
+		EXPECT_EQ(kelvara->waitExit(20s), ExitStatus::exited(1)) << "a program that cannot run fails";
 		EXPECT_EQ(kelvara->stdoutText(), c.out);
 		EXPECT_EQ(kelvara->stderrText(), c.err);
 		// Its window goes with it: nothing is left to draw a picture.

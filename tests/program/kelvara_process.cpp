@@ -20,14 +20,15 @@ constexpr std::chrono::seconds startTimeout(30);
 }  // namespace
 
 std::unique_ptr<ChildProcess> startKelvara(const CameraEnvironment& environment, const std::vector<std::string>& arguments,
-                                           const std::vector<std::string>& preloads) {
+                                           const std::vector<std::string>& preloads, const std::vector<int>& closedStreams,
+                                           const std::vector<std::string>& command) {
 	EnvOverrides env = environment.overrides();
 	env["GST_REGISTRY_FORK"] = "no";
 	for (const auto& library : preloads) preload(env, library);
 	drawWithoutJit(env);
-	std::vector<std::string> argv{KELVARA_PROGRAM};
+	std::vector<std::string> argv = command.empty() ? std::vector<std::string>{KELVARA_PROGRAM} : command;
 	argv.insert(argv.end(), arguments.begin(), arguments.end());
-	return std::make_unique<ChildProcess>(argv, env);
+	return std::make_unique<ChildProcess>(argv, env, closedStreams);
 }
 
 WindowId windowOf(const ChildProcess& kelvara) {

@@ -16,10 +16,14 @@ namespace program {
 // Where the test cameras' plugin is, for CameraEnvironment.
 inline const std::string testCameraPlugins = TEST_CAMERA_PLUGIN_DIR;
 
-// kelvara with these arguments after its name, in the environment, with these libraries preloaded.
+// kelvara with these arguments after its name, in the environment, with these libraries preloaded,
+// and with these standard streams closed. The command starts it where one is given, e.g. a link
+// to it or a shell that runs it under another name; else its path does.
 std::unique_ptr<testsupport::ChildProcess> startKelvara(const testsupport::CameraEnvironment& environment,
                                                         const std::vector<std::string>& arguments = {},
-                                                        const std::vector<std::string>& preloads = {});
+                                                        const std::vector<std::string>& preloads = {},
+                                                        const std::vector<int>& closedStreams = {},
+                                                        const std::vector<std::string>& command = {});
 
 // Its window, moved to the screen's corner so that every pixel of it can be read.
 // Throws if none appears.

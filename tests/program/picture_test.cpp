@@ -1,8 +1,10 @@
 // The pattern camera's picture as kelvara shows it, pixel by pixel: the live frame at
-// (10,10), its exact negative at (340,10), both of the same frame in every frame shown.
+// (10,10), its exact negative at (340,10), both of the same frame in every frame shown;
+// also when GLEW loads none of its entry points, since the pictures need none of them.
 #include "kelvara_process.h"
 #include "viewer_picture.h"
 
+#include "support/console_lines.h"
 #include "support/image.h"
 #include "support/poll_until.h"
 
@@ -12,6 +14,7 @@
 
 namespace {
 
+using namespace consolelines;
 using namespace program;
 using namespace testsupport;
 using namespace std::chrono_literals;
@@ -37,6 +40,18 @@ TEST(Picture, ShowsEachFrameBesideItsNegativeOnTheBackground) {
 		20s);
 	EXPECT_EQ(wrong, "");
 	EXPECT_GE(framesSeen.size(), 12u) << "the picture follows the camera";
+	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
+}
+
+TEST(Picture, IsShownWhenGlewFailsToLoad) {
+	CameraEnvironment environment("pattern", testCameraPlugins);
+	auto kelvara = startKelvara(environment, {}, {GLEW_INIT_FAILS});
+	const WindowId window = windowOf(*kelvara);
+	const auto shown = waitForPicture(
+		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); }, 20s);
+	EXPECT_EQ(mismatch(shown.last, viewerShowing(frameShown(shown.last))), "");
+	EXPECT_EQ(kelvara->stdoutText(), oneCameraStdout("pattern"));
+	EXPECT_EQ(kelvara->stderrText(), "OF: OF_LOG_ERROR: Missing GL version\n");
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
 }
 

@@ -21,6 +21,7 @@ public:
 	                           const std::vector<std::string>& plugins = defaultPlugins());
 
 	const EnvOverrides& overrides() const { return overrides_; }
+	EnvOverrides& overrides() { return overrides_; }  // for a test that changes more of the child's world
 	const std::string& configHome() const { return configHome_; }  // XDG_CONFIG_HOME, empty
 
 	// One more variable for the child, or one it must not see (an empty optional).

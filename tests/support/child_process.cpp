@@ -77,8 +77,14 @@ std::ostream& operator<<(std::ostream& out, const ExitStatus& status) {
 	return out << "exited with " << status.value;
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverrides& overrides) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverrides& overrides,
+                           const std::vector<int>& closedStreams) {
 	if (argv.empty()) throw std::invalid_argument("ChildProcess needs a program");
+	bool closeStream[3] = {false, false, false};
+	for (int fd : closedStreams) {
+		if (fd < 0 || fd > 2) throw std::invalid_argument("not a standard stream: " + std::to_string(fd));
+		closeStream[fd] = true;
+	}
 	const auto env = childEnvironment(overrides);
 	const std::string executable = findExecutable(argv[0], env);
 	std::vector<std::string> args(argv);
@@ -102,9 +108,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverri
 		setpgid(0, 0);
 		prctl(PR_SET_PDEATHSIG, SIGTERM);
 		if (getppid() != parent) _exit(127);
-		dup2(inPair[1], 0);
-		dup2(outPipe[1], 1);
-		dup2(errPipe[1], 2);
+		const int ends[3] = {inPair[1], outPipe[1], errPipe[1]};
+		// A closed stream's pipe end goes at exec, so the test sees that stream end at once.
+		for (int fd = 0; fd < 3; ++fd) {
+			if (closeStream[fd]) close(fd);
+			else dup2(ends[fd], fd);
+		}
 		execve(executable.c_str(), argp.data(), envp.data());
 		const int error = errno;
 		(void)!write(execPipe[1], &error, sizeof error);

@@ -36,7 +36,10 @@ class ChildProcess {
 public:
 	// Inherits the test's environment with the overrides applied. DISPLAY is the harness's
 	// X server unless the overrides name DISPLAY themselves. Throws if the program cannot start.
-	explicit ChildProcess(const std::vector<std::string>& argv, const EnvOverrides& env = {});
+	// The child starts with the standard streams in closedStreams (0, 1, 2) closed, as after
+	// "program >&-": nothing is written to or read from those.
+	explicit ChildProcess(const std::vector<std::string>& argv, const EnvOverrides& env = {},
+	                      const std::vector<int>& closedStreams = {});
 	~ChildProcess();  // kills the process group and reaps the child if it still runs
 	ChildProcess(const ChildProcess&) = delete;
 	ChildProcess& operator=(const ChildProcess&) = delete;

@@ -15,6 +15,7 @@ struct _TestCameraSrc {
 	GstPushSrc parent;
 	TestCameraKind kind;
 	gint brightness; // under the object lock: it is set while playing
+	gint exposure; // only stored: a control that may not change while playing
 	GstVideoInfo info;
 	guint64 frame;
 	GstClockTime first_timestamp;
@@ -24,7 +25,7 @@ struct _TestCameraSrc {
 
 G_DEFINE_TYPE(TestCameraSrc, test_camera_src, GST_TYPE_PUSH_SRC)
 
-enum { PROP_0, PROP_KIND, PROP_BRIGHTNESS };
+enum { PROP_0, PROP_KIND, PROP_BRIGHTNESS, PROP_EXPOSURE };
 
 static GstStaticPadTemplate src_template = GST_STATIC_PAD_TEMPLATE(
 	"src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS(GST_VIDEO_CAPS_MAKE("{ RGB, YUY2 }")));
@@ -209,6 +210,9 @@ static void test_camera_src_set_property(GObject* object, guint id, const GValue
 	case PROP_BRIGHTNESS:
 		self->brightness = g_value_get_int(value);
 		break;
+	case PROP_EXPOSURE:
+		self->exposure = g_value_get_int(value);
+		break;
 	default:
 		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 	}
@@ -224,6 +228,9 @@ static void test_camera_src_get_property(GObject* object, guint id, GValue* valu
 		break;
 	case PROP_BRIGHTNESS:
 		g_value_set_int(value, self->brightness);
+		break;
+	case PROP_EXPOSURE:
+		g_value_set_int(value, self->exposure);
 		break;
 	default:
 		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
@@ -245,6 +252,10 @@ static void test_camera_src_class_init(TestCameraSrcClass* klass) {
 		g_param_spec_enum("kind", "Kind", "Which test camera this is", TEST_CAMERA_TYPE_KIND, TEST_CAMERA_PATTERN,
 	                      GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_READY)));
 	g_object_class_install_property(object_class, PROP_BRIGHTNESS, test_camera_brightness_property());
+	g_object_class_install_property(
+		object_class, PROP_EXPOSURE,
+		g_param_spec_int("exposure", "Exposure", "Exposure time in milliseconds; the picture does not show it", 0, 1000,
+	                     0, GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_PAUSED)));
 
 	GstElementClass* element_class = GST_ELEMENT_CLASS(klass);
 	gst_element_class_add_static_pad_template(element_class, &src_template);
