@@ -2,10 +2,11 @@
 
 #include "ofBaseApp.h"
 #include "ofEvents.h"
-#include "ofGL.h"
 #include "ofGLRenderer.h"
 #include "ofLog.h"
 
+// GLEW before freeglut, which brings in the system's GL header.
+#include <GL/glew.h>
 #include <GL/freeglut.h>
 
 #include <cstdlib>

@@ -1,9 +1,10 @@
 #include "ofAppRunner.h"
 
 #include "ofEvents.h"
-#include "ofGL.h"
 #include "ofGLRenderer.h"
 #include "ofLog.h"
+
+#include <GL/glew.h>
 
 #include <cerrno>
 #include <climits>

@@ -1,13 +1,16 @@
 #include "ofGLRenderer.h"
 
-#include "ofGL.h"
+#include "internal/gl_check.h"
+
+#include <GL/glew.h>
+#include <GL/glu.h>
 
 #include <cmath>
 
 void ofGLRenderer::setupGraphicDefaults() {
 	glColor4f(1, 1, 1, 1);
 	glDisable(GL_BLEND);
-	OF_CHECK_GL();
+	CHECK_GL();
 }
 
 void ofGLRenderer::startRender(int width, int height) {
@@ -27,7 +30,7 @@ void ofGLRenderer::startRender(int width, int height) {
 	// Window coordinates run downwards from the top-left corner.
 	glScalef(1, -1, 1);
 	glTranslatef(0, float(-height), 0);
-	OF_CHECK_GL();
+	CHECK_GL();
 }
 
 ofGLRenderer& ofGetGLRenderer() {

@@ -1,5 +1,7 @@
 #include "ofTexture.h"
 
+#include "internal/gl_check.h"
+
 #include <GL/glx.h>
 
 #include <map>
@@ -43,7 +45,7 @@ void ofTexture::release() {
 		textureUsers().erase(users);
 		// At process exit the context may already be gone with the window; then so is the texture.
 		if (glXGetCurrentContext()) glDeleteTextures(1, &textureId);
-		OF_CHECK_GL();
+		CHECK_GL();
 	}
 	textureId = 0;
 	width = height = 0;
@@ -63,7 +65,7 @@ void ofTexture::allocate(int w, int h, int internalGlFormat) {
 	glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 	glTexImage2D(GL_TEXTURE_2D, 0, internalGlFormat, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
 	glBindTexture(GL_TEXTURE_2D, 0);
-	OF_CHECK_GL();
+	CHECK_GL();
 }
 
 void ofTexture::loadData(const unsigned char* data, int w, int h, int glFormat) {
@@ -72,7 +74,7 @@ void ofTexture::loadData(const unsigned char* data, int w, int h, int glFormat) 
 	glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 	glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GLenum(glFormat), GL_UNSIGNED_BYTE, data);
 	glBindTexture(GL_TEXTURE_2D, 0);
-	OF_CHECK_GL();
+	CHECK_GL();
 }
 
 void ofTexture::draw(float x, float y) const {
@@ -94,5 +96,5 @@ void ofTexture::draw(float x, float y) const {
 	glEnd();
 	glBindTexture(GL_TEXTURE_2D, 0);
 	glDisable(GL_TEXTURE_2D);
-	OF_CHECK_GL();
+	CHECK_GL();
 }

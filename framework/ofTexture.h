@@ -2,7 +2,7 @@
 // Copies share the GL texture; the last user deletes it.
 #pragma once
 
-#include "ofGL.h"
+#include <GL/glew.h>
 
 class ofTexture {
 public:

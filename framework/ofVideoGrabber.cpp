@@ -1,14 +1,14 @@
 #include "ofVideoGrabber.h"
 
-#include "ofGstVideoGrabber.h"
+#include "internal/gst_camera.h"
 #include "ofLog.h"
 
 ofVideoGrabber::ofVideoGrabber() = default;
 ofVideoGrabber::~ofVideoGrabber() = default;
 
 bool ofVideoGrabber::initGrabber(int w, int h, bool setUseTexture) {
-	ofGstVideoGrabber::startMediaLibrary();
-	grabber = std::make_unique<ofGstVideoGrabber>();
+	GstCamera::startMediaLibrary();
+	grabber = std::make_unique<GstCamera>();
 	// The back end gives RGB only; choosing another pixel format is not offered.
 	ofLog(OF_LOG_WARNING, "ofBaseVideoGrabber::setPixelFormat not implemented");
 	width = w;

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class ofGstVideoGrabber;
+class GstCamera;
 
 class ofVideoGrabber {
 public:
@@ -30,6 +30,6 @@ public:
 private:
 	// The texture is declared first so that the camera closes before it goes.
 	ofTexture tex;
-	std::unique_ptr<ofGstVideoGrabber> grabber;
+	std::unique_ptr<GstCamera> grabber;
 	int width = 0, height = 0;
 };

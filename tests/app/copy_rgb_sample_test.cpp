@@ -1,7 +1,7 @@
 // The copy of a camera sample into the grabber's picture, on hand-made samples: only 8-bit RGB
 // of exactly the wanted size is copied, row by row past any padding; anything else leaves the
 // picture as it was and is no new frame.
-#include "copyRgbSample.h"
+#include "internal/rgb_sample.h"
 #include "live_window.h"
 
 #include <gst/video/video.h>

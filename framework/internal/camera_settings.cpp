@@ -1,4 +1,4 @@
-#include "ofCameraSettings.h"
+#include "internal/camera_settings.h"
 
 #include <glib.h>
 
@@ -36,8 +36,8 @@ Read readRegularFile(const char* path, std::string& text) {
 
 } // namespace
 
-ofCameraSettings ofLoadCameraSettings(const std::string& key) {
-	ofCameraSettings settings;
+StoredCameraSettings loadStoredCameraSettings(const std::string& key) {
+	StoredCameraSettings settings;
 	// GLib takes a relative XDG_CONFIG_HOME as it is; the base-directory rules ignore it as invalid.
 	const gchar* configHome = g_get_user_config_dir();
 	gchar* config = g_path_is_absolute(configHome) ? g_strdup(configHome)
@@ -49,11 +49,11 @@ ofCameraSettings ofLoadCameraSettings(const std::string& key) {
 	const Read read = readRegularFile(path, text);
 	GKeyFile* file = g_key_file_new();
 	if (read == Read::missing) {
-		settings.status = ofCameraSettings::none;
+		settings.status = StoredCameraSettings::none;
 	} else if (read == Read::failed || !g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr)) {
-		settings.status = ofCameraSettings::unreadable;
+		settings.status = StoredCameraSettings::unreadable;
 	} else if (g_key_file_has_group(file, key.c_str())) {
-		settings.status = ofCameraSettings::found;
+		settings.status = StoredCameraSettings::found;
 		gchar** names = g_key_file_get_keys(file, key.c_str(), nullptr, nullptr);
 		for (gchar** name = names; name && *name; ++name) {
 			gchar* value = g_key_file_get_value(file, key.c_str(), *name, nullptr);

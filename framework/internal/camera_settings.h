@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-struct ofCameraSettings {
+struct StoredCameraSettings {
 	enum Status { none, found, unreadable };
 	Status status = none;
 	std::vector<std::pair<std::string, std::string>> controls;
 };
 
-ofCameraSettings ofLoadCameraSettings(const std::string& key);
+StoredCameraSettings loadStoredCameraSettings(const std::string& key);

@@ -1,7 +1,7 @@
-#include "ofGstVideoGrabber.h"
+#include "internal/gst_camera.h"
 
-#include "copyRgbSample.h"
-#include "ofCameraSettings.h"
+#include "internal/rgb_sample.h"
+#include "internal/camera_settings.h"
 #include "ofLog.h"
 
 #include <gst/app/gstappsink.h>
@@ -87,7 +87,7 @@ std::string displayName(GstDevice* device) {
 
 // What the grabber needs to know of a device, read once. Each device has one input,
 // named after its node where it has one; devices without a node are always available.
-struct ofGstVideoGrabber::CaptureInput {
+struct GstCamera::CaptureInput {
 	GstDevice* device;
 	std::string deviceName;
 	std::string inputName;
@@ -145,7 +145,7 @@ bool setControl(GstElement* source, const std::string& name, const std::string& 
 
 } // namespace
 
-void ofGstVideoGrabber::startMediaLibrary() {
+void GstCamera::startMediaLibrary() {
 	GError* error = nullptr;
 	if (gst_init_check(nullptr, nullptr, &error)) return;
 	if (error) g_error_free(error);
@@ -155,9 +155,9 @@ void ofGstVideoGrabber::startMediaLibrary() {
 	std::exit(1);
 }
 
-ofGstVideoGrabber::~ofGstVideoGrabber() { closePipeline(); }
+GstCamera::~GstCamera() { closePipeline(); }
 
-bool ofGstVideoGrabber::initGrabber(int w, int h) {
+bool GstCamera::initGrabber(int w, int h) {
 	width = w;
 	height = h;
 
@@ -211,7 +211,7 @@ bool ofGstVideoGrabber::initGrabber(int w, int h) {
 	return opened;
 }
 
-bool ofGstVideoGrabber::openInput(const CaptureInput& input) {
+bool GstCamera::openInput(const CaptureInput& input) {
 	GstElement* source = gst_device_create_element(input.device, nullptr);
 	if (!source) return false;
 
@@ -259,16 +259,16 @@ bool ofGstVideoGrabber::openInput(const CaptureInput& input) {
 	return true;
 }
 
-void ofGstVideoGrabber::applyStoredSettings(GstElement* source, const std::string& key) {
-	ofCameraSettings settings = ofLoadCameraSettings(key);
+void GstCamera::applyStoredSettings(GstElement* source, const std::string& key) {
+	StoredCameraSettings settings = loadStoredCameraSettings(key);
 	switch (settings.status) {
-	case ofCameraSettings::none:
+	case StoredCameraSettings::none:
 		ofLog(OF_LOG_WARNING, "No camera settings to load");
 		break;
-	case ofCameraSettings::unreadable:
+	case StoredCameraSettings::unreadable:
 		ofLog(OF_LOG_ERROR, "Error applying stored settings %i", -1);
 		break;
-	case ofCameraSettings::found: {
+	case StoredCameraSettings::found: {
 		int failed = 0;
 		for (const auto& [name, text] : settings.controls) failed += !setControl(source, name, text);
 		if (failed) ofLog(OF_LOG_ERROR, "Error applying stored settings %i", failed);
@@ -277,7 +277,7 @@ void ofGstVideoGrabber::applyStoredSettings(GstElement* source, const std::strin
 	}
 }
 
-void ofGstVideoGrabber::update() {
+void GstCamera::update() {
 	frameIsNew = false;
 	if (!pipeline) return;
 	stopOnBusTrouble();
@@ -289,7 +289,7 @@ void ofGstVideoGrabber::update() {
 }
 
 // An error or the end of the stream (an unplugged camera) stops capture for good.
-void ofGstVideoGrabber::stopOnBusTrouble() {
+void GstCamera::stopOnBusTrouble() {
 	GstBus* bus = gst_element_get_bus(pipeline);
 	GstMessage* message = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
 	gst_object_unref(bus);
@@ -306,7 +306,7 @@ void ofGstVideoGrabber::stopOnBusTrouble() {
 	closePipeline();
 }
 
-void ofGstVideoGrabber::closePipeline() {
+void GstCamera::closePipeline() {
 	if (!pipeline) return;
 	gst_element_set_state(pipeline, GST_STATE_NULL);
 	gst_object_unref(pipeline);

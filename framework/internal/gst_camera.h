@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-class ofGstVideoGrabber {
+class GstCamera {
 public:
-	ofGstVideoGrabber() = default;
-	ofGstVideoGrabber(const ofGstVideoGrabber&) = delete;
-	ofGstVideoGrabber& operator=(const ofGstVideoGrabber&) = delete;
-	~ofGstVideoGrabber();
+	GstCamera() = default;
+	GstCamera(const GstCamera&) = delete;
+	GstCamera& operator=(const GstCamera&) = delete;
+	~GstCamera();
 
 	// Starts GStreamer on first use; if it cannot start, the process ends here with status 1.
 	static void startMediaLibrary();

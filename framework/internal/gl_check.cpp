@@ -1,11 +1,11 @@
-#include "ofGL.h"
+#include "internal/gl_check.h"
 
-#ifdef KELVARA_GL_CHECKS
 #include "ofLog.h"
 
-void ofReportGLError(const char* file, int line) {
+#include <GL/glew.h>
+
+void reportGLErrors(const char* file, int line) {
 	for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
 		ofLog(OF_LOG_ERROR, "OpenGL error 0x%x at %s:%d", error, file, line);
 	}
 }
-#endif

@@ -1,4 +1,4 @@
-#include "copyRgbSample.h"
+#include "internal/rgb_sample.h"
 
 #include <gst/video/video.h>
 
