@@ -4,8 +4,6 @@
 #include "ofGLRenderer.h"
 #include "ofLog.h"
 
-#include <GL/glew.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -48,11 +46,6 @@ void ofSetupOpenGL(ofAppBaseWindow* appWindow, int width, int height, int screen
 	openStandardStreams();
 	window = appWindow;
 	window->setupOpenGL(width, height, screenMode);
-
-	glewExperimental = GL_TRUE;
-	GLenum status = glewInit();
-	if (status != GLEW_OK) ofLog(OF_LOG_ERROR, "%s", reinterpret_cast<const char*>(glewGetErrorString(status)));
-
 	ofGetGLRenderer().setupGraphicDefaults();
 }
 
@@ -69,6 +62,12 @@ void ofRunApp(ofBaseApp* app) {
 
 int ofGetWidth() { return window->getWidth(); }
 int ofGetHeight() { return window->getHeight(); }
+
+void ofNotifyExit() {
+	if (OFSAptr) OFSAptr->exit();
+	ofEventArgs args;
+	ofEvents().exit.notify(args);
+}
 
 void ofExitCallback() {
 	// No sound is ever started and no image library is loaded, so the exit routine only

@@ -18,5 +18,7 @@ int ofGetHeight();
 // its destructor runs after the exit routine, which is registered later.
 extern std::shared_ptr<ofBaseApp> OFSAptr;
 
-// Registered with atexit by ofRunApp.
+// The exit routine, registered with atexit by ofRunApp.
 void ofExitCallback();
+// The exit routine's last step: the application's exit hook, then the exit event.
+void ofNotifyExit();

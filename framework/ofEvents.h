@@ -47,6 +47,3 @@ struct ofCoreEvents {
 };
 
 ofCoreEvents& ofEvents();
-
-// Runs the application's exit hook, then the exit event.
-void ofNotifyExit();

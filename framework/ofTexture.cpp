@@ -1,8 +1,7 @@
 #include "ofTexture.h"
 
 #include "internal/gl_check.h"
-
-#include <GL/glx.h>
+#include "internal/gl_context.h"
 
 #include <map>
 
@@ -44,7 +43,7 @@ void ofTexture::release() {
 	if (--users->second == 0) {
 		textureUsers().erase(users);
 		// At process exit the context may already be gone with the window; then so is the texture.
-		if (glXGetCurrentContext()) glDeleteTextures(1, &textureId);
+		if (glContextIsCurrent()) glDeleteTextures(1, &textureId);
 		CHECK_GL();
 	}
 	textureId = 0;
