@@ -1,34 +1,31 @@
 #include "ofVideoGrabber.h"
 
 #include "internal/gst_camera.h"
-#include "ofLog.h"
 
 ofVideoGrabber::ofVideoGrabber() = default;
 ofVideoGrabber::~ofVideoGrabber() = default;
 
 bool ofVideoGrabber::initGrabber(int w, int h, bool setUseTexture) {
 	GstCamera::startMediaLibrary();
-	grabber = std::make_unique<GstCamera>();
-	// The back end gives RGB only; choosing another pixel format is not offered.
-	ofLog(OF_LOG_WARNING, "ofBaseVideoGrabber::setPixelFormat not implemented");
-	width = w;
-	height = h;
-	bool opened = grabber->initGrabber(w, h);
-	if (opened && setUseTexture) tex.allocate(w, h, GL_RGB);
+	camera = std::make_unique<GstCamera>();
+	const bool opened = camera->initGrabber(w, h);
+	useTexture = opened && setUseTexture;
+	if (useTexture) tex.allocate(w, h, GL_RGB);
 	return opened;
 }
 
 void ofVideoGrabber::grabFrame() { update(); }
 
 void ofVideoGrabber::update() {
-	if (!grabber) return;
-	grabber->update();
-	if (grabber->isFrameNew() && tex.getTextureId() != 0) tex.loadData(grabber->getPixels(), width, height, GL_RGB);
+	if (!camera) return;
+	camera->update();
+	if (camera->isFrameNew() && useTexture)
+		tex.loadData(camera->getPixels(), camera->getWidth(), camera->getHeight(), GL_RGB);
 }
 
-bool ofVideoGrabber::isFrameNew() const { return grabber && grabber->isFrameNew(); }
+bool ofVideoGrabber::isFrameNew() const { return camera && camera->isFrameNew(); }
 
-unsigned char* ofVideoGrabber::getPixels() { return grabber ? grabber->getPixels() : nullptr; }
+unsigned char* ofVideoGrabber::getPixels() { return camera ? camera->getPixels() : nullptr; }
 
 ofTexture& ofVideoGrabber::getTextureReference() { return tex; }
 

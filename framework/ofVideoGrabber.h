@@ -30,6 +30,6 @@ public:
 private:
 	// The texture is declared first so that the camera closes before it goes.
 	ofTexture tex;
-	std::unique_ptr<GstCamera> grabber;
-	int width = 0, height = 0;
+	std::unique_ptr<GstCamera> camera;
+	bool useTexture = false;  // asked for, and the camera opened
 };

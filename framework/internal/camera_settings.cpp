@@ -40,29 +40,24 @@ StoredCameraSettings loadStoredCameraSettings(const std::string& key) {
 	StoredCameraSettings settings;
 	// GLib takes a relative XDG_CONFIG_HOME as it is; the base-directory rules ignore it as invalid.
 	const gchar* configHome = g_get_user_config_dir();
-	gchar* config = g_path_is_absolute(configHome) ? g_strdup(configHome)
-	                                               : g_build_filename(g_get_home_dir(), ".config", nullptr);
+	g_autofree gchar* config = g_path_is_absolute(configHome) ? g_strdup(configHome)
+	                                                          : g_build_filename(g_get_home_dir(), ".config", nullptr);
 	// The build's name, not argv[0]: another name would lose the settings, ".." would leave the folder.
-	gchar* path = g_build_filename(config, KELVARA_APP_NAME, "preferences.ini", nullptr);
-	g_free(config);
+	g_autofree gchar* path = g_build_filename(config, KELVARA_APP_NAME, "preferences.ini", nullptr);
 	std::string text;
 	const Read read = readRegularFile(path, text);
-	GKeyFile* file = g_key_file_new();
+	g_autoptr(GKeyFile) file = g_key_file_new();
 	if (read == Read::missing) {
 		settings.status = StoredCameraSettings::none;
 	} else if (read == Read::failed || !g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr)) {
 		settings.status = StoredCameraSettings::unreadable;
 	} else if (g_key_file_has_group(file, key.c_str())) {
 		settings.status = StoredCameraSettings::found;
-		gchar** names = g_key_file_get_keys(file, key.c_str(), nullptr, nullptr);
+		g_auto(GStrv) names = g_key_file_get_keys(file, key.c_str(), nullptr, nullptr);
 		for (gchar** name = names; name && *name; ++name) {
-			gchar* value = g_key_file_get_value(file, key.c_str(), *name, nullptr);
+			g_autofree gchar* value = g_key_file_get_value(file, key.c_str(), *name, nullptr);
 			settings.controls.emplace_back(*name, value ? value : "");
-			g_free(value);
 		}
-		g_strfreev(names);
 	}
-	g_key_file_free(file);
-	g_free(path);
 	return settings;
 }
