@@ -3,6 +3,7 @@
 #include "live_window.h"
 #include "support/console_lines.h"
 #include "support/poll_until.h"
+#include "support/timeouts.h"
 #include "ofGLRenderer.h"
 #include "ofVideoGrabber.h"
 #include "test_camera.h"
@@ -40,7 +41,7 @@ protected:
 		return testsupport::pollUntil([this] {
 			grabber.grabFrame();
 			return grabber.isFrameNew();
-		}, std::chrono::seconds(10));
+		}, timeouts::inProcessFrame);
 	}
 
 	unsigned frameNumber() { return test_camera_pattern_frame(grabber.getPixels()); }
@@ -235,7 +236,7 @@ TEST_P(StoppingCamera, IsReportedOnceAndKeepsItsLastFrame) {
 		grabber.grabFrame();
 		frames += grabber.isFrameNew();
 		return test_camera_close_count() > closedBefore;
-	}, std::chrono::seconds(10));
+	}, timeouts::inProcessFrame);
 	const std::string said = testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(closed);
 	EXPECT_EQ(said, GetParam().line);
@@ -267,7 +268,7 @@ TEST_F(Grabber, AppliesAStoredSetting) {
 	ASSERT_TRUE(testsupport::pollUntil([this] {
 		grabber.grabFrame();
 		return grabber.isFrameNew() && grabber.getPixels()[0] == 40;
-	}, std::chrono::seconds(10)));
+	}, timeouts::inProcessFrame));
 	uint8_t expected[3];
 	test_camera_pattern_pixel(100, 50, frameNumber(), expected);
 	EXPECT_EQ(grabber.getPixels()[(50 * 320 + 100) * 3], test_camera_brighten(expected[0], 40));
@@ -308,7 +309,7 @@ TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 		EXPECT_TRUE(testsupport::pollUntil([&] {
 			other.grabFrame();
 			return other.isFrameNew();
-		}, std::chrono::seconds(10)));
+		}, timeouts::inProcessFrame));
 	}
 }
 

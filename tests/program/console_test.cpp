@@ -4,6 +4,7 @@
 
 #include "support/console_lines.h"
 #include "support/poll_until.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ TEST_P(Console, SaysExactlyThisOnEachStream) {
 	auto kelvara = startKelvara(environment, {}, preloads);
 
 	if (c.gstreamerFails) {
-		EXPECT_EQ(kelvara->waitExit(20s), ExitStatus::exited(1)) << "a program that cannot run fails";
+		EXPECT_EQ(kelvara->waitExit(timeouts::childExit), ExitStatus::exited(1)) << "a program that cannot run fails";
 		EXPECT_EQ(kelvara->stdoutText(), c.out);
 		EXPECT_EQ(kelvara->stderrText(), c.err);
 		// Its window goes with it: nothing is left to draw a picture.
-		EXPECT_TRUE(pollUntil([&] { return !findWindow(kelvara->pid(), 0ms); }, 10s));
+		EXPECT_TRUE(pollUntil([&] { return !findWindow(kelvara->pid(), 0ms); }, timeouts::windowGone));
 		return;
 	}
 	const WindowId window = windowOf(*kelvara);

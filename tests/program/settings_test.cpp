@@ -8,6 +8,7 @@
 #include "support/console_lines.h"
 #include "support/image.h"
 #include "support/temp_dir.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,6 @@ namespace {
 using namespace consolelines;
 using namespace program;
 using namespace testsupport;
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string probe = "[ofVideoSettings-Test Camera pattern-default]\nzoom=2\n";
@@ -104,7 +104,8 @@ TEST_P(Settings, AreReadFromTheApplicationsOwnPreferencesOnly) {
 	auto kelvara = startKelvara(environment, {}, {}, {}, command);
 	const WindowId window = windowOf(*kelvara);
 	const auto shown = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); }, 20s);
+		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
+		timeouts::picture);
 	EXPECT_TRUE(shown.satisfied) << "the camera runs on: " << mismatch(shown.last, viewerShowing(frameShown(shown.last)));
 	EXPECT_EQ(kelvara->stdoutText(), cameraListed);
 	EXPECT_EQ(kelvara->stderrText(), c.err);
