@@ -19,8 +19,6 @@ using namespace program;
 using namespace testsupport;
 using namespace std::chrono_literals;
 
-const std::string setUpFailed = "OF: OF_LOG_ERROR: error: unable to initialize the seq grabber\n";
-
 struct Outcome {
 	const char* name;
 	std::vector<std::string> plugins;
@@ -66,18 +64,14 @@ const std::vector<std::string> allPlugins = CameraEnvironment::defaultPlugins();
 INSTANTIATE_TEST_SUITE_P(
 	GStreamer, Console,
 	testing::Values(
-		Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error:FindNextComponent did not return a valid component\n" + setUpFailed},
-		Outcome{"MonitorCannotStart", allPlugins, true, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error: can't initialize sequence grabber component\n" + setUpFailed,
+		Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning, noVideoSourceProvider + setUpFailed},
+		Outcome{"MonitorCannotStart", allPlugins, true, false, pixelFormatWarning, monitorCannotStart + setUpFailed,
 	            {{"TEST_CAMERA_PROVIDER_START", "fail"}}},
 		Outcome{"NoAppSink", {"coreelements", "videoconvertscale", "jpeg"}, true, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error: can't set the destination data reference\n" + setUpFailed},
+	            noAppSink + setUpFailed},
 		Outcome{"NoConverter", {"coreelements", "app", "jpeg"}, true, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error: setting up the gworld\n" + setUpFailed},
-		Outcome{"CannotStart", allPlugins, true, true, "",
-	            "OF: OF_LOG_ERROR: -----------------------------------------------------\n"
-	            "OF: OF_LOG_ERROR: sorry, there is a problem with quicktime starting up... please check!\n"},
+	            noConverter + setUpFailed},
+		Outcome{"CannotStart", allPlugins, true, true, "", gstreamerCannotStart},
 		Outcome{"PatternCamera", allPlugins, true, false, oneCameraStdout("pattern"), ""}),
 	[](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 

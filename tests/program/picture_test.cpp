@@ -53,7 +53,7 @@ TEST(Picture, IsShownWhenGlewFailsToLoad) {
 		timeouts::picture);
 	EXPECT_EQ(mismatch(shown.last, viewerShowing(frameShown(shown.last))), "");
 	EXPECT_EQ(kelvara->stdoutText(), oneCameraStdout("pattern"));
-	EXPECT_EQ(kelvara->stderrText(), "OF: OF_LOG_ERROR: Missing GL version\n");
+	EXPECT_EQ(kelvara->stderrText(), glewMissing);
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
 }
 
