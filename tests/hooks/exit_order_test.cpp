@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -18,7 +20,7 @@ using testsupport::EnvOverrides;
 using testsupport::ExitStatus;
 
 struct ExitCase {
-	const char* name;
+	const char* name;  // the case's name in ctest
 	const char* cameras;
 	bool gstInitFails;
 	std::optional<const char*> escapeAfter;  // the line to wait for before Escape; none: it ends by itself
@@ -26,21 +28,8 @@ struct ExitCase {
 	int status;
 };
 
-const ExitCase exitCases[] = {
-    {"Escape after a frame came in", "pattern", false, "new frame",
-     {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
-      "after grabber: test cameras closed 1"},
-     0},
-    {"Escape with no camera, so no frame", "", false, "camera not opened",
-     {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
-      "after grabber: test cameras closed 0"},
-     0},
-    // The grabber ends the program from inside setup, so nothing runs after it.
-    {"GStreamer fails to start", "pattern", true, std::nullopt,
-     {"setup", "exit", "destructor", "after texture: test cameras closed 0",
-      "after grabber: test cameras closed 0"},
-     1},
-};
+// Names the case in test listings instead of dumping its fields.
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
 
 EnvOverrides environmentFor(const ExitCase& c, const CameraEnvironment& cameras) {
 	EnvOverrides env = cameras.overrides();
@@ -51,20 +40,38 @@ EnvOverrides environmentFor(const ExitCase& c, const CameraEnvironment& cameras)
 	return env;
 }
 
-TEST(ExitOrder, ExitThenDestructorThenTextureThenCameraWithItsStatus) {
-	for (const ExitCase& c : exitCases) {
-		SCOPED_TRACE(c.name);
-		CameraEnvironment cameras(c.cameras);
-		Recorder recorder(environmentFor(c, cameras));
-		if (c.escapeAfter) {
-			recorder.waitForLine(*c.escapeAfter);
-			testsupport::key(recorder.window(), "Escape");
-		}
-		EXPECT_EQ(recorder.waitExit(), ExitStatus::exited(c.status));
-		Lines fromFirst = {c.endLines.front()};
-		for (const std::string& line : recorder.linesAfter(c.endLines.front())) fromFirst.push_back(line);
-		EXPECT_EQ(fromFirst, c.endLines);
+class ExitOrder : public testing::TestWithParam<ExitCase> {};
+
+TEST_P(ExitOrder, ExitThenDestructorThenTextureThenCameraWithItsStatus) {
+	const ExitCase& c = GetParam();
+	CameraEnvironment cameras(c.cameras);
+	Recorder recorder(environmentFor(c, cameras));
+	if (c.escapeAfter) {
+		recorder.waitForLine(*c.escapeAfter);
+		testsupport::key(recorder.window(), "Escape");
 	}
+	EXPECT_EQ(recorder.waitExit(), ExitStatus::exited(c.status));
+	Lines fromFirst = {c.endLines.front()};
+	for (const std::string& line : recorder.linesAfter(c.endLines.front())) fromFirst.push_back(line);
+	EXPECT_EQ(fromFirst, c.endLines);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+	Endings, ExitOrder,
+	testing::Values(
+		ExitCase{"EscapeAfterAFrame", "pattern", false, "new frame",
+	             {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
+	              "after grabber: test cameras closed 1"},
+	             0},
+		ExitCase{"EscapeWithoutACamera", "", false, "camera not opened",
+	             {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
+	              "after grabber: test cameras closed 0"},
+	             0},
+		// The grabber ends the program from inside setup, so nothing runs after it.
+		ExitCase{"GStreamerCannotStart", "pattern", true, std::nullopt,
+	             {"setup", "exit", "destructor", "after texture: test cameras closed 0",
+	              "after grabber: test cameras closed 0"},
+	             1}),
+	[](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using testsupport::mouseDown;
@@ -21,29 +24,37 @@ TEST(MouseRoutes, AMoveSeesThePreviousPositionAndLeavesItsOwn) {
 	EXPECT_EQ(recorder.linesAfter("draw 1"), (Lines{"mouseMoved 100 50, last 0 0", "mouseMoved 200 150, last 100 50"}));
 }
 
-TEST(MouseRoutes, AClickGivesPressedReleasedAndTheBareReleasedWithGlutsButton) {
-	struct Case {
-		int xdotoolButton;
-		int glutButton;
+struct ClickCase {
+	const char* name;  // the case's name in ctest
+	int xdotoolButton;
+	int glutButton;
+};
+
+// Names the case in test listings instead of dumping its fields.
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
+
+class MouseClick : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(MouseClick, GivesPressedReleasedAndTheBareReleasedWithGlutsButton) {
+	const ClickCase& c = GetParam();
+	Recorder recorder;
+	recorder.waitForLine("draw 1");
+	mouseMove(recorder.window(), 120, 80);
+	testsupport::click(recorder.window(), c.xdotoolButton);
+	recorder.waitForLine("mouseReleased");
+	const std::string b = std::to_string(c.glutButton);
+	const Lines expected = {
+	    "mouseMoved 120 80, last 0 0",
+	    "mousePressed 120 80 " + b + ", last 120 80",
+	    "mouseReleased 120 80 " + b + ", last 120 80",
+	    "mouseReleased",
 	};
-	const Case cases[] = {{1, 0}, {2, 1}, {3, 2}};
-	for (const Case& c : cases) {
-		SCOPED_TRACE("xdotool button " + std::to_string(c.xdotoolButton));
-		Recorder recorder;
-		recorder.waitForLine("draw 1");
-		mouseMove(recorder.window(), 120, 80);
-		testsupport::click(recorder.window(), c.xdotoolButton);
-		recorder.waitForLine("mouseReleased");
-		const std::string b = std::to_string(c.glutButton);
-		const Lines expected = {
-		    "mouseMoved 120 80, last 0 0",
-		    "mousePressed 120 80 " + b + ", last 120 80",
-		    "mouseReleased 120 80 " + b + ", last 120 80",
-		    "mouseReleased",
-		};
-		EXPECT_EQ(recorder.linesAfter("draw 1"), expected);
-	}
+	EXPECT_EQ(recorder.linesAfter("draw 1"), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MouseClick,
+                         testing::Values(ClickCase{"Left", 1, 0}, ClickCase{"Middle", 2, 1}, ClickCase{"Right", 3, 2}),
+                         [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
 
 TEST(MouseRoutes, ADragWithTheRightButtonCarriesItsNumber) {
 	Recorder recorder;

@@ -5,19 +5,16 @@
 #include "support/input.h"
 #include "support/poll_until.h"
 #include "support/sanitized_child.h"
+#include "support/timeouts.h"
 #include "support/x_server.h"
 
 #include <X11/Xlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <sstream>
 #include <stdexcept>
 
 namespace {
-
-// Generous for sanitizer builds on a loaded machine; a passing run takes a fraction of it.
-constexpr std::chrono::seconds timeout(20);
 
 // Off every window the recorder makes, wherever the last test left it, so a test's first move
 // always moves it: xdotool's --sync never returns from a move onto the pointer's own place.
@@ -55,7 +52,7 @@ Recorder::Recorder(const testsupport::EnvOverrides& env)
     : process_((parkPointer(), Lines{RECORDER_APP}), drawing(env)) {}
 
 testsupport::WindowId Recorder::window() {
-	if (!window_) window_ = testsupport::findWindow(process_.pid(), timeout);
+	if (!window_) window_ = testsupport::findWindow(process_.pid(), timeouts::childStart);
 	if (!window_) fail("the recorder's window did not appear");
 	return *window_;
 }
@@ -82,11 +79,11 @@ void Recorder::waitForLine(const std::string& line, int times) {
 }
 
 void Recorder::waitUntil(const std::function<bool(const Lines&)>& done, const std::string& what) {
-	if (!testsupport::pollUntil([&] { return done(lines()); }, timeout)) fail("waited in vain for " + what);
+	if (!testsupport::pollUntil([&] { return done(lines()); }, timeouts::line)) fail("waited in vain for " + what);
 }
 
 testsupport::ExitStatus Recorder::waitExit() {
-	const auto status = process_.waitExit(timeout);
+	const auto status = process_.waitExit(timeouts::childExit);
 	if (!status) fail("the recorder did not exit");
 	return *status;
 }

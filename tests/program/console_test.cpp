@@ -4,6 +4,7 @@
 
 #include "support/console_lines.h"
 #include "support/poll_until.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@ using namespace consolelines;
 using namespace program;
 using namespace testsupport;
 using namespace std::chrono_literals;
-
-const std::string setUpFailed = "OF: OF_LOG_ERROR: error: unable to initialize the seq grabber\n";
 
 struct Outcome {
 	const char* name;
@@ -43,11 +42,11 @@ TEST_P(Console, SaysExactlyThisOnEachStream) {
 	auto kelvara = startKelvara(environment, {}, preloads);
 
 	if (c.gstreamerFails) {
-		EXPECT_EQ(kelvara->waitExit(20s), ExitStatus::exited(1)) << "a program that cannot run fails";
+		EXPECT_EQ(kelvara->waitExit(timeouts::childExit), ExitStatus::exited(1)) << "a program that cannot run fails";
 		EXPECT_EQ(kelvara->stdoutText(), c.out);
 		EXPECT_EQ(kelvara->stderrText(), c.err);
 		// Its window goes with it: nothing is left to draw a picture.
-		EXPECT_TRUE(pollUntil([&] { return !findWindow(kelvara->pid(), 0ms); }, 10s));
+		EXPECT_TRUE(pollUntil([&] { return !findWindow(kelvara->pid(), 0ms); }, timeouts::windowGone));
 		return;
 	}
 	const WindowId window = windowOf(*kelvara);
@@ -65,18 +64,14 @@ const std::vector<std::string> allPlugins = CameraEnvironment::defaultPlugins();
 INSTANTIATE_TEST_SUITE_P(
 	GStreamer, Console,
 	testing::Values(
-		Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error:FindNextComponent did not return a valid component\n" + setUpFailed},
-		Outcome{"MonitorCannotStart", allPlugins, true, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error: can't initialize sequence grabber component\n" + setUpFailed,
+		Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning, noVideoSourceProvider + setUpFailed},
+		Outcome{"MonitorCannotStart", allPlugins, true, false, pixelFormatWarning, monitorCannotStart + setUpFailed,
 	            {{"TEST_CAMERA_PROVIDER_START", "fail"}}},
 		Outcome{"NoAppSink", {"coreelements", "videoconvertscale", "jpeg"}, true, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error: can't set the destination data reference\n" + setUpFailed},
+	            noAppSink + setUpFailed},
 		Outcome{"NoConverter", {"coreelements", "app", "jpeg"}, true, false, pixelFormatWarning,
-	            "OF: OF_LOG_ERROR: error: setting up the gworld\n" + setUpFailed},
-		Outcome{"CannotStart", allPlugins, true, true, "",
-	            "OF: OF_LOG_ERROR: -----------------------------------------------------\n"
-	            "OF: OF_LOG_ERROR: sorry, there is a problem with quicktime starting up... please check!\n"},
+	            noConverter + setUpFailed},
+		Outcome{"CannotStart", allPlugins, true, true, "", gstreamerCannotStart},
 		Outcome{"PatternCamera", allPlugins, true, false, oneCameraStdout("pattern"), ""}),
 	[](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 

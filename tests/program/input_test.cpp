@@ -6,6 +6,7 @@
 #include "support/console_lines.h"
 #include "support/image.h"
 #include "support/input.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,6 @@ namespace {
 using namespace consolelines;
 using namespace program;
 using namespace testsupport;
-using namespace std::chrono_literals;
 
 constexpr int rowsAdded = 16;
 
@@ -36,7 +36,7 @@ void waitUntilDrawnAfterInput(WindowId window) {
 						if (capture.at(x, y) != background) return false;
 				return true;
 			},
-			20s);
+			timeouts::picture);
 		if (!drawn.satisfied) throw std::runtime_error("kelvara did not draw the grown window");
 	}
 }
@@ -46,7 +46,7 @@ TEST(Input, ChangesNothingShown) {
 	auto kelvara = startKelvara(environment);
 	const WindowId window = windowOf(*kelvara);
 	const auto before = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(0)).empty(); }, 20s);
+		window, [](const Image& capture) { return mismatch(capture, viewerShowing(0)).empty(); }, timeouts::picture);
 	ASSERT_EQ(mismatch(before.last, viewerShowing(0)), "");
 
 	for (const char* keys : {"a", "F1", "eacute", "shift+b", "ctrl+c", "space", "Return"}) key(window, keys);

@@ -5,6 +5,7 @@
 #include "support/image.h"
 #include "support/input.h"
 #include "support/sanitized_child.h"
+#include "support/timeouts.h"
 #include "viewer_picture.h"
 
 #include <stdexcept>
@@ -12,12 +13,6 @@
 namespace program {
 
 using namespace testsupport;
-
-namespace {
-
-constexpr std::chrono::seconds startTimeout(30);
-
-}  // namespace
 
 std::unique_ptr<ChildProcess> startKelvara(const CameraEnvironment& environment, const std::vector<std::string>& arguments,
                                            const std::vector<std::string>& preloads, const std::vector<int>& closedStreams,
@@ -32,7 +27,7 @@ std::unique_ptr<ChildProcess> startKelvara(const CameraEnvironment& environment,
 }
 
 WindowId windowOf(const ChildProcess& kelvara) {
-	const auto window = findWindow(kelvara.pid(), startTimeout);
+	const auto window = findWindow(kelvara.pid(), timeouts::childStart);
 	if (!window)
 		throw std::runtime_error("kelvara showed no window; stdout:\n" + kelvara.stdoutText() + "stderr:\n" +
 		                         kelvara.stderrText());
@@ -44,13 +39,13 @@ void waitForFirstFrame(WindowId window) {
 	// The far corner only ever shows the background, which nothing but kelvara's frames paint.
 	const auto drawn = waitForPicture(
 		window, [](const Image& capture) { return capture.at(capture.width() - 1, capture.height() - 1) == background; },
-		startTimeout);
+		timeouts::childStart);
 	if (!drawn.satisfied) throw std::runtime_error("kelvara drew no frame");
 }
 
 std::optional<ExitStatus> endWithEscape(ChildProcess& kelvara, WindowId window) {
 	key(window, "Escape");
-	return kelvara.waitExit(std::chrono::seconds(20));
+	return kelvara.waitExit(timeouts::childExit);
 }
 
 }  // namespace program

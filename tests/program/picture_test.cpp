@@ -7,6 +7,7 @@
 #include "support/console_lines.h"
 #include "support/image.h"
 #include "support/poll_until.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,14 @@ namespace {
 using namespace consolelines;
 using namespace program;
 using namespace testsupport;
-using namespace std::chrono_literals;
 
 TEST(Picture, ShowsEachFrameBesideItsNegativeOnTheBackground) {
 	CameraEnvironment environment("pattern", testCameraPlugins);
 	auto kelvara = startKelvara(environment);
 	const WindowId window = windowOf(*kelvara);
 	const auto first = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); }, 20s);
+		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
+		timeouts::picture);
 	ASSERT_EQ(mismatch(first.last, viewerShowing(frameShown(first.last))), "");
 
 	// The camera moves on at 30 frames a second; every capture on the way must be whole.
@@ -37,7 +38,7 @@ TEST(Picture, ShowsEachFrameBesideItsNegativeOnTheBackground) {
 			wrong = mismatch(capture, viewerShowing(frameShown(capture)));
 			return !wrong.empty() || framesSeen.size() >= 12;
 		},
-		20s);
+		timeouts::picture);
 	EXPECT_EQ(wrong, "");
 	EXPECT_GE(framesSeen.size(), 12u) << "the picture follows the camera";
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
@@ -48,10 +49,11 @@ TEST(Picture, IsShownWhenGlewFailsToLoad) {
 	auto kelvara = startKelvara(environment, {}, {GLEW_INIT_FAILS});
 	const WindowId window = windowOf(*kelvara);
 	const auto shown = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); }, 20s);
+		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
+		timeouts::picture);
 	EXPECT_EQ(mismatch(shown.last, viewerShowing(frameShown(shown.last))), "");
 	EXPECT_EQ(kelvara->stdoutText(), oneCameraStdout("pattern"));
-	EXPECT_EQ(kelvara->stderrText(), "OF: OF_LOG_ERROR: Missing GL version\n");
+	EXPECT_EQ(kelvara->stderrText(), glewMissing);
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
 }
 

@@ -6,6 +6,7 @@
 #include "support/console_lines.h"
 #include "support/image.h"
 #include "support/input.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@ namespace {
 using namespace consolelines;
 using namespace program;
 using namespace testsupport;
-using namespace std::chrono_literals;
 
 TEST(Resize, KeepsBothPicturesInPlace) {
 	CameraEnvironment environment("pattern", testCameraPlugins);
@@ -32,7 +32,7 @@ TEST(Resize, KeepsBothPicturesInPlace) {
 			[&](const Image& capture) {
 				return frameShown(capture) != lastFrame && mismatch(capture, viewerShowing(frameShown(capture))).empty();
 			},
-			20s);
+			timeouts::picture);
 		EXPECT_EQ(Size({shown.last.width(), shown.last.height()}), size);
 		EXPECT_TRUE(shown.satisfied) << mismatch(shown.last, viewerShowing(frameShown(shown.last)));
 		lastFrame = frameShown(shown.last);

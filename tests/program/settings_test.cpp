@@ -8,6 +8,7 @@
 #include "support/console_lines.h"
 #include "support/image.h"
 #include "support/temp_dir.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -29,15 +30,11 @@ namespace {
 using namespace consolelines;
 using namespace program;
 using namespace testsupport;
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 const std::string probe = "[ofVideoSettings-Test Camera pattern-default]\nzoom=2\n";
-const std::string probeRead = "OF: OF_LOG_ERROR: Error applying stored settings 1\n";
-const std::string unreadable = "OF: OF_LOG_ERROR: Error applying stored settings -1\n";
+const std::string probeRead = storedSettingsError(1);
 const std::string decoy = "[ofVideoSettings-Test Camera pattern-default]\nzoom=2\npan=1\n";
-// The pattern camera listed and opened, with stored settings found.
-const std::string cameraListed = pixelFormatWarning + dashes + "device[0] Test Camera pattern - default\n" + dashes;
 
 // What stands where the preferences file belongs.
 enum class File { keyFile, fifo, directory, socket, device };
@@ -104,9 +101,10 @@ TEST_P(Settings, AreReadFromTheApplicationsOwnPreferencesOnly) {
 	auto kelvara = startKelvara(environment, {}, {}, {}, command);
 	const WindowId window = windowOf(*kelvara);
 	const auto shown = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); }, 20s);
+		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
+		timeouts::picture);
 	EXPECT_TRUE(shown.satisfied) << "the camera runs on: " << mismatch(shown.last, viewerShowing(frameShown(shown.last)));
-	EXPECT_EQ(kelvara->stdoutText(), cameraListed);
+	EXPECT_EQ(kelvara->stdoutText(), oneCameraWithSettingsStdout("pattern"));
 	EXPECT_EQ(kelvara->stderrText(), c.err);
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
 }
@@ -115,8 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
 	Preferences, Settings,
 	testing::Values(Reading{"KeyFile", File::keyFile, probeRead},
 	                // None of these is opened in a way that can block; each is a file that cannot be read.
-	                Reading{"NamedPipe", File::fifo, unreadable}, Reading{"Directory", File::directory, unreadable},
-	                Reading{"Socket", File::socket, unreadable}, Reading{"Device", File::device, unreadable},
+	                Reading{"NamedPipe", File::fifo, unreadableSettings},
+	                Reading{"Directory", File::directory, unreadableSettings},
+	                Reading{"Socket", File::socket, unreadableSettings},
+	                Reading{"Device", File::device, unreadableSettings},
 	                // The folder is the application's name, not the name it was started as.
 	                Reading{"StartedThroughALink", File::keyFile, probeRead, Start::throughLink},
 	                Reading{"StartedAsDotDot", File::keyFile, probeRead, Start::asDotDot},

@@ -5,6 +5,7 @@
 
 #include "support/console_lines.h"
 #include "support/image.h"
+#include "support/timeouts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@ namespace {
 using namespace consolelines;
 using namespace program;
 using namespace testsupport;
-using namespace std::chrono_literals;
 
 struct CommandLine {
 	const char* name;
@@ -38,7 +38,7 @@ TEST_P(Window, IsGrey1024x768AndUntitledWithoutACamera) {
 
 	const Expectation expected = viewerWithoutCamera();
 	const auto shown = waitForPicture(
-		window, [&](const Image& capture) { return mismatch(capture, expected).empty(); }, 20s);
+		window, [&](const Image& capture) { return mismatch(capture, expected).empty(); }, timeouts::picture);
 	EXPECT_EQ(mismatch(shown.last, expected), "");
 	EXPECT_EQ(windowSize(window), (Size{1024, 768})) << "once it draws";
 	EXPECT_EQ(kelvara->stdoutText(), noCameraStdout);

@@ -3,6 +3,7 @@
 #include "input.h"
 
 #include "child_process.h"
+#include "timeouts.h"
 #include "x_server.h"
 
 #include <X11/Xlib.h>
@@ -18,7 +19,7 @@ void xdotool(const std::vector<std::string>& args) {
 	std::vector<std::string> argv{XDOTOOL_PROGRAM};
 	argv.insert(argv.end(), args.begin(), args.end());
 	ChildProcess run(argv);
-	const auto status = run.waitExit(std::chrono::seconds(10));
+	const auto status = run.waitExit(timeouts::xdotool);
 	std::string command = "xdotool";
 	for (const auto& arg : args) command += " " + arg;
 	if (!status) throw std::runtime_error("timed out: " + command);

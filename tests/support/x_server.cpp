@@ -4,6 +4,7 @@
 
 #include "child_process.h"
 #include "poll_until.h"
+#include "timeouts.h"
 
 #include <X11/Xlib.h>
 
@@ -15,8 +16,6 @@
 namespace testsupport {
 
 namespace {
-
-constexpr std::chrono::seconds startTimeout(20);
 
 int logXError(Display* display, XErrorEvent* error) {
 	char text[256];
@@ -40,12 +39,12 @@ XServer::XServer() {
 		xvfb_ = std::make_unique<ChildProcess>(
 			std::vector<std::string>{XVFB_PROGRAM, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
 			EnvOverrides{{"DISPLAY", std::nullopt}});
-		if (!xvfb_->waitForStdout("\n", startTimeout))
+		if (!xvfb_->waitForStdout("\n", timeouts::xServerStart))
 			throw std::runtime_error("Xvfb reported no display:\n" + xvfb_->stderrText());
 		const std::string number = xvfb_->stdoutText();
 		name_ = ":" + number.substr(0, number.find('\n'));
 	}
-	pollUntil([this] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, startTimeout);
+	pollUntil([this] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, timeouts::xServerStart);
 	if (!display_) throw std::runtime_error("cannot connect to X display " + name_);
 }
 
@@ -54,7 +53,7 @@ XServer::~XServer() {
 	if (xvfb_) {
 		// A clean stop lets Xvfb remove its lock file and socket.
 		xvfb_->kill(SIGTERM);
-		xvfb_->waitExit(std::chrono::seconds(5));
+		xvfb_->waitExit(timeouts::xServerStop);
 	}
 }
 

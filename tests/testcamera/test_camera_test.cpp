@@ -2,6 +2,7 @@
 // into source ! [jpegdec !] videoconvertscale ! RGB 320x240 ! appsink, frames pulled from the sink.
 #include "test_camera.h"
 #include "test_camera_picture.h"
+#include "support/timeouts.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iterator>
 #include <memory>
@@ -17,7 +19,7 @@
 
 namespace {
 
-const GstClockTime wait_bound = 10 * GST_SECOND;
+const GstClockTime wait_bound = std::chrono::nanoseconds(timeouts::inProcessFrame).count();
 
 // The cameras a monitor lists, ours only: the machine may have real ones too. The program
 // starts its monitor; one that is not started probes the providers instead.

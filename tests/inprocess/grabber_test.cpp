@@ -3,6 +3,7 @@
 #include "live_window.h"
 #include "support/console_lines.h"
 #include "support/poll_until.h"
+#include "support/timeouts.h"
 #include "ofGLRenderer.h"
 #include "ofVideoGrabber.h"
 #include "test_camera.h"
@@ -40,7 +41,7 @@ protected:
 		return testsupport::pollUntil([this] {
 			grabber.grabFrame();
 			return grabber.isFrameNew();
-		}, std::chrono::seconds(10));
+		}, timeouts::inProcessFrame);
 	}
 
 	unsigned frameNumber() { return test_camera_pattern_frame(grabber.getPixels()); }
@@ -86,40 +87,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Outcome{"OneCamera", "pattern", true, oneCameraStdout("pattern"), ""},
         Outcome{"FirstInputsFail", "fail;fail;pattern:Front", true,
-                pixelFormatWarning + dashes +
-                    "device[0] Test Camera fail - default\ndevice[1] Test Camera fail - default\n"
-                    "device[2] Front - default\n" +
-                    dashes + tryingNext + tryingNext + noSettings,
+                deviceList(deviceLine(0, "Test Camera fail") + deviceLine(1, "Test Camera fail") +
+                           deviceLine(2, "Front")) +
+                    tryingNext + tryingNext + noSettings,
                 ""},
         Outcome{"UnavailableSkipped", "unavailable;pattern", true,
-                pixelFormatWarning + dashes + "(unavailable) device[0] Test Camera unavailable\n"
-                                              "device[1] Test Camera pattern - default\n" + dashes + noSettings,
+                deviceList(unavailableDeviceLine(0, "Test Camera unavailable") + deviceLine(1, "Test Camera pattern")) +
+                    noSettings,
                 ""},
         Outcome{"ParameterWarning", "warn", true,
-                pixelFormatWarning + dashes + "device[0] Test Camera warn - default\n" + dashes +
-                    "OF: OF_LOG_WARNING: device opened with some paramater errors - should be fine though!\n" +
-                    noSettings,
-                ""},
+                deviceList(deviceLine(0, "Test Camera warn")) + parameterWarning + noSettings, ""},
         Outcome{"TwoCamerasOpen", "pattern;scaled", true,
-                pixelFormatWarning + dashes +
-                    "device[0] Test Camera pattern - default\ndevice[1] Test Camera scaled - default\n" + dashes +
-                    noSettings,
+                deviceList(deviceLine(0, "Test Camera pattern") + deviceLine(1, "Test Camera scaled")) + noSettings,
                 ""},
         Outcome{"NodeThatDoesNotExist", "nonode", true,
-                pixelFormatWarning + dashes + "device[0] Test Camera nonode - /nonexistent/video0\n" + dashes + noSettings,
-                ""},
+                deviceList(deviceLine(0, "Test Camera nonode", "/nonexistent/video0")) + noSettings, ""},
         // Control characters (C0, DEL, C1) are shown as '?', one each; the rest of UTF-8 as it is.
         Outcome{"ControlCharactersInNames",
                 "unavailable:Gone\x1b[2J\a;pattern:Cam\ndevice[9] Forged - default\r\x7f\xc2\x9b" "31m Kőbánya 📷",
                 true,
-                pixelFormatWarning + dashes + "(unavailable) device[0] Gone?[2J?\n"
-                                              "device[1] Cam?device[9] Forged - default???31m Kőbánya 📷 - default\n" +
-                    dashes + noSettings,
+                deviceList(unavailableDeviceLine(0, "Gone?[2J?") +
+                           deviceLine(1, "Cam?device[9] Forged - default???31m Kőbánya 📷")) +
+                    noSettings,
                 ""},
         Outcome{"NoDevice", "", false, noCameraStdout, noCameraStderr},
         Outcome{"NoneOpens", "fail;unavailable", false,
-                pixelFormatWarning + dashes + "device[0] Test Camera fail - default\n"
-                                              "(unavailable) device[1] Test Camera unavailable\n" + dashes + tryingNext,
+                deviceList(deviceLine(0, "Test Camera fail") + unavailableDeviceLine(1, "Test Camera unavailable")) +
+                    tryingNext,
                 grabberError}),
     [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
@@ -235,7 +229,7 @@ TEST_P(StoppingCamera, IsReportedOnceAndKeepsItsLastFrame) {
 		grabber.grabFrame();
 		frames += grabber.isFrameNew();
 		return test_camera_close_count() > closedBefore;
-	}, std::chrono::seconds(10));
+	}, timeouts::inProcessFrame);
 	const std::string said = testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(closed);
 	EXPECT_EQ(said, GetParam().line);
@@ -254,20 +248,19 @@ TEST_P(StoppingCamera, IsReportedOnceAndKeepsItsLastFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, StoppingCamera,
-    testing::Values(Stop{"stops", "OF: OF_LOG_ERROR: camera stopped: The camera was unplugged.\n"},
-                    Stop{"ends", "OF: OF_LOG_ERROR: camera stopped: end of stream\n"}),
+    testing::Values(Stop{"stops", cameraStopped("The camera was unplugged.")}, Stop{"ends", streamEnded}),
     [](const testing::TestParamInfo<Stop>& info) { return std::string(info.param.cameras); });
 
 TEST_F(Grabber, AppliesAStoredSetting) {
 	writePreferences("[ofVideoSettings-Test Camera pattern-default]\nbrightness=40\n");
 	ASSERT_TRUE(open("pattern"));
-	EXPECT_EQ(out.find("No camera settings to load"), std::string::npos);
+	EXPECT_EQ(out, oneCameraWithSettingsStdout("pattern"));
 	EXPECT_EQ(err, "");
 	// Frames already in flight may predate the setting; a brightened one follows.
 	ASSERT_TRUE(testsupport::pollUntil([this] {
 		grabber.grabFrame();
 		return grabber.isFrameNew() && grabber.getPixels()[0] == 40;
-	}, std::chrono::seconds(10)));
+	}, timeouts::inProcessFrame));
 	uint8_t expected[3];
 	test_camera_pattern_pixel(100, 50, frameNumber(), expected);
 	EXPECT_EQ(grabber.getPixels()[(50 * 320 + 100) * 3], test_camera_brighten(expected[0], 40));
@@ -276,26 +269,20 @@ TEST_F(Grabber, AppliesAStoredSetting) {
 TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 	struct Case {
 		const char* preferences;
-		const char* error;
+		std::string error;
 	};
 	const Case cases[] = {
-	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=very\nzoom=2\n",
-	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
-	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=999\ncontrast=1\n",
-	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
+	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=very\nzoom=2\n", storedSettingsError(2)},
+	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=999\ncontrast=1\n", storedSettingsError(2)},
 	    // Which picture the camera draws may only be chosen before it plays.
-	    {"[ofVideoSettings-Test Camera pattern-default]\nkind=scaled\nbrightness=10\n",
-	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    {"[ofVideoSettings-Test Camera pattern-default]\nkind=scaled\nbrightness=10\n", storedSettingsError(1)},
 	    // The exposure may only change while the camera is paused or stopped.
-	    {"[ofVideoSettings-Test Camera pattern-default]\nexposure=20\nbrightness=10\n",
-	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    {"[ofVideoSettings-Test Camera pattern-default]\nexposure=20\nbrightness=10\n", storedSettingsError(1)},
 	    // GStreamer keeps the name of an element in a pipeline without a word.
-	    {"[ofVideoSettings-Test Camera pattern-default]\nname=renamed\nbrightness=10\n",
-	     "OF: OF_LOG_ERROR: Error applying stored settings 1\n"},
+	    {"[ofVideoSettings-Test Camera pattern-default]\nname=renamed\nbrightness=10\n", storedSettingsError(1)},
 	    // An empty value is no value, not 0.
-	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=\ncontrast=1\n",
-	     "OF: OF_LOG_ERROR: Error applying stored settings 2\n"},
-	    {"this is no key file\n", "OF: OF_LOG_ERROR: Error applying stored settings -1\n"},
+	    {"[ofVideoSettings-Test Camera pattern-default]\nbrightness=\ncontrast=1\n", storedSettingsError(2)},
+	    {"this is no key file\n", unreadableSettings},
 	};
 	for (const Case& c : cases) {
 		SCOPED_TRACE(c.preferences);
@@ -308,7 +295,7 @@ TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 		EXPECT_TRUE(testsupport::pollUntil([&] {
 			other.grabFrame();
 			return other.isFrameNew();
-		}, std::chrono::seconds(10)));
+		}, timeouts::inProcessFrame));
 	}
 }
 
