@@ -20,7 +20,7 @@ namespace {
 thread_local bool counting = false;
 thread_local AllocationCount counted;
 
-} // namespace
+}  // namespace
 
 void startCountingAllocations() {
 	counted = {};

@@ -5,8 +5,8 @@
 #include "live_window.h"
 #include "ofAppRunner.h"
 #include "ofGLRenderer.h"
-#include "test_camera.h"
 #include "testApp.h"
+#include "test_camera.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,10 @@ namespace {
 testApp* viewer = nullptr;
 
 void reportAllocations(benchmark::State& state, const std::string& call, const AllocationCount& allocations) {
-	state.counters["allocations_per_" + call] = benchmark::Counter(double(allocations.heap), benchmark::Counter::kAvgIterations);
-	state.counters["cxx_new_per_" + call] = benchmark::Counter(double(allocations.cxxNew), benchmark::Counter::kAvgIterations);
+	state.counters["allocations_per_" + call] =
+	    benchmark::Counter(double(allocations.heap), benchmark::Counter::kAvgIterations);
+	state.counters["cxx_new_per_" + call] =
+	    benchmark::Counter(double(allocations.cxxNew), benchmark::Counter::kAvgIterations);
 }
 
 void Update(benchmark::State& state) {
@@ -81,7 +83,7 @@ std::string setUpQuietly(testApp& app) {
 	return text;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
 	benchmark::Initialize(&argc, argv);

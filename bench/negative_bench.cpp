@@ -40,6 +40,6 @@ void Memcpy(benchmark::State& state) {
 }
 BENCHMARK(Memcpy);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

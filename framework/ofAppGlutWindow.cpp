@@ -8,6 +8,7 @@
 
 // GLEW before freeglut, which brings in the system's GL header.
 #include <GL/glew.h>
+
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 
@@ -26,7 +27,7 @@ void exitApp() {
 	std::exit(0);
 }
 
-} // namespace
+}  // namespace
 
 struct GlutCallbacks {
 	static void display() {

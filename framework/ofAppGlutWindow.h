@@ -28,8 +28,8 @@ private:
 	friend struct GlutCallbacks;
 
 	ofBaseApp* app = nullptr;
-	int width = 0, height = 0;  // as the last reshape reported it
+	int width = 0, height = 0;                // as the last reshape reported it
 	int createdWidth = 0, createdHeight = 0;  // what the window really got when it was made
-	bool firstFrameShown = false;  // mouse events are dropped until then
-	int buttonInUse = 0;  // the last button pressed or released, which a drag carries
+	bool firstFrameShown = false;             // mouse events are dropped until then
+	int buttonInUse = 0;                      // the last button pressed or released, which a drag carries
 };

@@ -40,7 +40,7 @@ void openStandardStreams() {
 	}
 }
 
-} // namespace
+}  // namespace
 
 void ofSetupOpenGL(ofAppBaseWindow* appWindow, int width, int height, int screenMode) {
 	openStandardStreams();

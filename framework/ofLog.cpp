@@ -16,7 +16,7 @@ const char* levelName(ofLogLevel level) {
 	return "";
 }
 
-} // namespace
+}  // namespace
 
 void ofLog(ofLogLevel level, const char* format, ...) {
 	if (level < OF_LOG_WARNING) return;

@@ -18,10 +18,9 @@ void retain(GLuint id) {
 	if (id != 0) ++textureUsers()[id];
 }
 
-} // namespace
+}  // namespace
 
-ofTexture::ofTexture(const ofTexture& other)
-    : textureId(other.textureId), width(other.width), height(other.height) {
+ofTexture::ofTexture(const ofTexture& other) : textureId(other.textureId), width(other.width), height(other.height) {
 	retain(textureId);
 }
 

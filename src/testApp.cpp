@@ -2,9 +2,7 @@
 
 #include "negative.h"
 
-testApp::~testApp() {
-	delete[] negativePixels;
-}
+testApp::~testApp() { delete[] negativePixels; }
 
 void testApp::setup() {
 	captureWidth = 320;

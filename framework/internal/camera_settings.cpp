@@ -34,14 +34,14 @@ Read readRegularFile(const char* path, std::string& text) {
 	return ok ? Read::ok : Read::failed;
 }
 
-} // namespace
+}  // namespace
 
 StoredCameraSettings loadStoredCameraSettings(const std::string& key) {
 	StoredCameraSettings settings;
 	// GLib takes a relative XDG_CONFIG_HOME as it is; the base-directory rules ignore it as invalid.
 	const gchar* configHome = g_get_user_config_dir();
-	g_autofree gchar* config = g_path_is_absolute(configHome) ? g_strdup(configHome)
-	                                                          : g_build_filename(g_get_home_dir(), ".config", nullptr);
+	g_autofree gchar* config =
+	    g_path_is_absolute(configHome) ? g_strdup(configHome) : g_build_filename(g_get_home_dir(), ".config", nullptr);
 	// The build's name, not argv[0]: another name would lose the settings, ".." would leave the folder.
 	g_autofree gchar* path = g_build_filename(config, KELVARA_APP_NAME, "preferences.ini", nullptr);
 	std::string text;
@@ -49,7 +49,8 @@ StoredCameraSettings loadStoredCameraSettings(const std::string& key) {
 	g_autoptr(GKeyFile) file = g_key_file_new();
 	if (read == Read::missing) {
 		settings.status = StoredCameraSettings::none;
-	} else if (read == Read::failed || !g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr)) {
+	} else if (read == Read::failed ||
+	           !g_key_file_load_from_data(file, text.data(), text.size(), G_KEY_FILE_NONE, nullptr)) {
 		settings.status = StoredCameraSettings::unreadable;
 	} else if (g_key_file_has_group(file, key.c_str())) {
 		settings.status = StoredCameraSettings::found;

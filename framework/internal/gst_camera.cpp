@@ -22,10 +22,12 @@ const char* const startFailedRule = "-------------------------------------------
 const char* const startFailed = "sorry, there is a problem with quicktime starting up... please check!";
 const char* const pixelFormatNotImplemented = "ofBaseVideoGrabber::setPixelFormat not implemented";
 // The steps of setting up capture, in order, and the failure of each. On GStreamer:
-const char* const noVideoSourceProvider = "error:FindNextComponent did not return a valid component";  // no provider offers "Video/Source"
-const char* const monitorCannotStart = "error: can't initialize sequence grabber component";  // the device monitor cannot start
+const char* const noVideoSourceProvider =
+    "error:FindNextComponent did not return a valid component";  // no provider offers "Video/Source"
+const char* const monitorCannotStart =
+    "error: can't initialize sequence grabber component";                           // the device monitor cannot start
 const char* const noFrameSink = "error: can't set the destination data reference";  // no appsink to hand frames over
-const char* const noConverter = "error: setting up the gworld";  // no videoconvertscale to make RGB
+const char* const noConverter = "error: setting up the gworld";                     // no videoconvertscale to make RGB
 const char* const setUpFailed = "error: unable to initialize the seq grabber";
 // Steps with no counterpart here cannot fail, so these texts never occur:
 //   "error: can't get default sequence grabber component" and
@@ -78,8 +80,10 @@ std::string printable(const std::string& name) {
 		const gunichar c = g_utf8_get_char_validated(at, end - at);
 		const bool valid = c != gunichar(-1) && c != gunichar(-2);
 		const char* next = valid ? g_utf8_next_char(at) : at + 1;
-		if (isControl(valid ? c : static_cast<unsigned char>(*at))) shown += '?';
-		else shown.append(at, next);
+		if (isControl(valid ? c : static_cast<unsigned char>(*at)))
+			shown += '?';
+		else
+			shown.append(at, next);
 		at = next;
 	}
 	return shown;
@@ -108,7 +112,8 @@ bool givesOnlyJpeg(GstDevice* device) {
 bool setControl(GstElement* source, const std::string& name, const std::string& text) {
 	GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(source), name.c_str());
 	// The camera is playing: what may only be set before it starts or while paused is no control.
-	const auto notWhilePlaying = GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY | GST_PARAM_MUTABLE_PAUSED);
+	const auto notWhilePlaying =
+	    GParamFlags(G_PARAM_CONSTRUCT_ONLY | GST_PARAM_MUTABLE_READY | GST_PARAM_MUTABLE_PAUSED);
 	const auto readWrite = GParamFlags(G_PARAM_READABLE | G_PARAM_WRITABLE);
 	if (!property || (property->flags & readWrite) != readWrite || (property->flags & notWhilePlaying)) return false;
 	// GStreamer would read "" as 0 for a number; an empty value is no value.
@@ -124,7 +129,7 @@ bool setControl(GstElement* source, const std::string& name, const std::string& 
 	return gst_value_can_compare(&value, &readBack) && gst_value_compare(&value, &readBack) == GST_VALUE_EQUAL;
 }
 
-} // namespace
+}  // namespace
 
 // What the grabber needs to know of a device, read once. Each device has one input,
 // named after its node where it has one; devices without a node are always available.
@@ -164,10 +169,14 @@ bool GstCamera::initGrabber(int w, int h) {
 	g_autoptr(GstDeviceMonitor) monitor = gst_device_monitor_new();
 	const char* failedStep = nullptr;
 	bool started = false;
-	if (gst_device_monitor_add_filter(monitor, "Video/Source", nullptr) == 0) failedStep = text::noVideoSourceProvider;
-	else if (!(started = gst_device_monitor_start(monitor))) failedStep = text::monitorCannotStart;
-	else if (!hasElement("appsink")) failedStep = text::noFrameSink;
-	else if (!hasElement("videoconvertscale")) failedStep = text::noConverter;
+	if (gst_device_monitor_add_filter(monitor, "Video/Source", nullptr) == 0)
+		failedStep = text::noVideoSourceProvider;
+	else if (!(started = gst_device_monitor_start(monitor)))
+		failedStep = text::monitorCannotStart;
+	else if (!hasElement("appsink"))
+		failedStep = text::noFrameSink;
+	else if (!hasElement("videoconvertscale"))
+		failedStep = text::noConverter;
 	if (failedStep) {
 		if (started) gst_device_monitor_stop(monitor);
 		ofLog(OF_LOG_ERROR, "%s", failedStep);
@@ -186,8 +195,10 @@ bool GstCamera::initGrabber(int w, int h) {
 	for (size_t number = 0; number < inputs.size(); ++number) {
 		const CaptureInput& input = inputs[number];
 		const std::string device = printable(input.deviceName);
-		if (input.available) std::printf(text::device, int(number), device.c_str(), printable(input.inputName).c_str());
-		else std::printf(text::unavailableDevice, int(number), device.c_str());
+		if (input.available)
+			std::printf(text::device, int(number), device.c_str(), printable(input.inputName).c_str());
+		else
+			std::printf(text::unavailableDevice, int(number), device.c_str());
 	}
 	std::printf("%s\n", text::rule);
 	std::fflush(stdout);
@@ -234,7 +245,8 @@ bool GstCamera::openInput(const CaptureInput& input) {
 	GstStateChangeReturn state = GST_STATE_CHANGE_FAILURE;
 	if (linked) {
 		state = gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
-		if (state != GST_STATE_CHANGE_FAILURE) state = gst_element_get_state(pipeline.get(), nullptr, nullptr, openTimeout);
+		if (state != GST_STATE_CHANGE_FAILURE)
+			state = gst_element_get_state(pipeline.get(), nullptr, nullptr, openTimeout);
 	}
 	bool failed = false, warned = false;
 	g_autoptr(GstBus) bus = gst_element_get_bus(pipeline.get());
@@ -258,12 +270,8 @@ bool GstCamera::openInput(const CaptureInput& input) {
 void GstCamera::applyStoredSettings(GstElement* source, const std::string& key) {
 	StoredCameraSettings settings = loadStoredCameraSettings(key);
 	switch (settings.status) {
-	case StoredCameraSettings::none:
-		ofLog(OF_LOG_WARNING, "%s", text::noSettings);
-		break;
-	case StoredCameraSettings::unreadable:
-		ofLog(OF_LOG_ERROR, text::settingsNotApplied, -1);
-		break;
+	case StoredCameraSettings::none: ofLog(OF_LOG_WARNING, "%s", text::noSettings); break;
+	case StoredCameraSettings::unreadable: ofLog(OF_LOG_ERROR, text::settingsNotApplied, -1); break;
 	case StoredCameraSettings::found: {
 		int failed = 0;
 		for (const auto& [name, value] : settings.controls) failed += !setControl(source, name, value);

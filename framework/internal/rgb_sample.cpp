@@ -19,7 +19,8 @@ bool copyRgbSample(GstSample* sample, int width, int height, unsigned char* dest
 	const auto* source = static_cast<const unsigned char*>(GST_VIDEO_FRAME_PLANE_DATA(&frame, 0));
 	const int stride = GST_VIDEO_FRAME_PLANE_STRIDE(&frame, 0);
 	const size_t rowBytes = size_t(width) * 3;
-	for (int row = 0; row < height; ++row) std::memcpy(destination + row * rowBytes, source + size_t(row) * stride, rowBytes);
+	for (int row = 0; row < height; ++row)
+		std::memcpy(destination + row * rowBytes, source + size_t(row) * stride, rowBytes);
 	gst_video_frame_unmap(&frame);
 	return true;
 }

@@ -3,9 +3,9 @@
 // come in, no camera was there, or GStreamer would not start; the status is 0 after Escape
 // and 1 when GStreamer would not start.
 #include "recorder.h"
-#include "support/sanitized_child.h"
 #include "support/camera_environment.h"
 #include "support/input.h"
+#include "support/sanitized_child.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ struct ExitCase {
 	const char* cameras;
 	bool gstInitFails;
 	std::optional<const char*> escapeAfter;  // the line to wait for before Escape; none: it ends by itself
-	Lines endLines;  // all the recorder's lines from the first appearance of the first of them
+	Lines endLines;                          // all the recorder's lines from the first appearance of the first of them
 	int status;
 };
 
@@ -57,21 +57,29 @@ TEST_P(ExitOrder, ExitThenDestructorThenTextureThenCameraWithItsStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-	Endings, ExitOrder,
-	testing::Values(
-		ExitCase{"EscapeAfterAFrame", "pattern", false, "new frame",
-	             {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
-	              "after grabber: test cameras closed 1"},
-	             0},
-		ExitCase{"EscapeWithoutACamera", "", false, "camera not opened",
-	             {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
-	              "after grabber: test cameras closed 0"},
-	             0},
-		// The grabber ends the program from inside setup, so nothing runs after it.
-		ExitCase{"GStreamerCannotStart", "pattern", true, std::nullopt,
-	             {"setup", "exit", "destructor", "after texture: test cameras closed 0",
-	              "after grabber: test cameras closed 0"},
-	             1}),
-	[](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
+    Endings, ExitOrder,
+    testing::Values(ExitCase{"EscapeAfterAFrame",
+                             "pattern",
+                             false,
+                             "new frame",
+                             {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
+                              "after grabber: test cameras closed 1"},
+                             0},
+                    ExitCase{"EscapeWithoutACamera",
+                             "",
+                             false,
+                             "camera not opened",
+                             {"keyPressed 27", "exit", "destructor", "after texture: test cameras closed 0",
+                              "after grabber: test cameras closed 0"},
+                             0},
+                    // The grabber ends the program from inside setup, so nothing runs after it.
+                    ExitCase{"GStreamerCannotStart",
+                             "pattern",
+                             true,
+                             std::nullopt,
+                             {"setup", "exit", "destructor", "after texture: test cameras closed 0",
+                              "after grabber: test cameras closed 0"},
+                             1}),
+    [](const testing::TestParamInfo<ExitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

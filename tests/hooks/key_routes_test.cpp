@@ -38,7 +38,9 @@ TEST(KeyRoutes, AHeldKeyRepeatsKeyPressed) {
 	testsupport::keyDown(recorder.window(), "b");
 	recorder.waitForLine("keyPressed 98", 3);  // the X server's autorepeat
 	testsupport::keyUp(recorder.window(), "b");
-	const auto count = [](const Lines& lines, const char* line) { return std::count(lines.begin(), lines.end(), line); };
+	const auto count = [](const Lines& lines, const char* line) {
+		return std::count(lines.begin(), lines.end(), line);
+	};
 	recorder.waitUntil(
 	    [&](const Lines& lines) {
 		    return !lines.empty() && lines.back() == "keyReleased 98" &&

@@ -38,40 +38,42 @@ TEST_P(MouseGate, MouseEventsBeforeTheFirstFrameAreDroppedKeysAreNot) {
 	EXPECT_EQ(startingWith(recorder.lines(), {"key", "mouse"}), c.inputLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-	WhileSetupWaits, MouseGate,
-	testing::Values(
-		// None passed on; the first later move sees 0 0.
-		GateCase{"AClickAndMovesBefore",
-	             [](WindowId w) {
-		             testsupport::mouseMove(w, 50, 60);
-		             testsupport::click(w, 1);
-		             testsupport::mouseMove(w, 70, 80);
-	             },
-	             [](WindowId w) { testsupport::mouseMove(w, 90, 95); },
-	             {"mouseMoved 90 95, last 0 0"}},
-		// Only the releases.
-		GateCase{"APressBeforeAndItsReleaseAfter",
-	             [](WindowId w) {
-		             testsupport::mouseMove(w, 150, 160);
-		             testsupport::mouseDown(w, 1);
-	             },
-	             [](WindowId w) { testsupport::mouseUp(w, 1); },
-	             {"mouseReleased 150 160 0, last 0 0", "mouseReleased"}},
-		// The drag has button 0, as nothing was passed on.
-		GateCase{"ARightPressBeforeAndADragAfter",
-	             [](WindowId w) {
-		             testsupport::mouseMove(w, 250, 260);
-		             testsupport::mouseDown(w, 3);
-	             },
-	             [](WindowId w) {
-		             testsupport::mouseMove(w, 320, 330);
-		             testsupport::mouseUp(w, 3);
-	             },
-	             {"mouseDragged 320 330 0, last 0 0", "mouseReleased 320 330 2, last 320 330", "mouseReleased"}},
-		// It arrives.
-		GateCase{"AKeyBefore", [](WindowId w) { testsupport::key(w, "k"); }, [](WindowId) {},
-	             {"keyPressed 107", "keyReleased 107"}}),
-	[](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WhileSetupWaits, MouseGate,
+                         testing::Values(
+                             // None passed on; the first later move sees 0 0.
+                             GateCase{"AClickAndMovesBefore",
+                                      [](WindowId w) {
+	                                      testsupport::mouseMove(w, 50, 60);
+	                                      testsupport::click(w, 1);
+	                                      testsupport::mouseMove(w, 70, 80);
+                                      },
+                                      [](WindowId w) { testsupport::mouseMove(w, 90, 95); },
+                                      {"mouseMoved 90 95, last 0 0"}},
+                             // Only the releases.
+                             GateCase{"APressBeforeAndItsReleaseAfter",
+                                      [](WindowId w) {
+	                                      testsupport::mouseMove(w, 150, 160);
+	                                      testsupport::mouseDown(w, 1);
+                                      },
+                                      [](WindowId w) { testsupport::mouseUp(w, 1); },
+                                      {"mouseReleased 150 160 0, last 0 0", "mouseReleased"}},
+                             // The drag has button 0, as nothing was passed on.
+                             GateCase{"ARightPressBeforeAndADragAfter",
+                                      [](WindowId w) {
+	                                      testsupport::mouseMove(w, 250, 260);
+	                                      testsupport::mouseDown(w, 3);
+                                      },
+                                      [](WindowId w) {
+	                                      testsupport::mouseMove(w, 320, 330);
+	                                      testsupport::mouseUp(w, 3);
+                                      },
+                                      {"mouseDragged 320 330 0, last 0 0", "mouseReleased 320 330 2, last 320 330",
+                                       "mouseReleased"}},
+                             // It arrives.
+                             GateCase{"AKeyBefore",
+                                      [](WindowId w) { testsupport::key(w, "k"); },
+                                      [](WindowId) {},
+                                      {"keyPressed 107", "keyReleased 107"}}),
+                         [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,7 +23,7 @@ public:
 	testsupport::ChildProcess& process() { return process_; }
 	testsupport::WindowId window();  // found on first use
 
-	Lines lines() const;  // the complete lines so far
+	Lines lines() const;                              // the complete lines so far
 	Lines linesAfter(const std::string& line) const;  // after its first appearance; throws if it has not come
 
 	void waitForLine(const std::string& line, int times = 1);

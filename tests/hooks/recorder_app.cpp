@@ -130,7 +130,7 @@ private:
 	bool frameSeen = false;
 };
 
-} // namespace
+}  // namespace
 
 int main() {
 	ofAppGlutWindow window;

@@ -62,13 +62,17 @@ struct SoundRecorder : ofBaseApp {
 		lastChannels = channels;
 	}
 	void audioIn(float* b, int s, int c) override {
-		if (overrideThreeArgumentForms) record("audioIn3", b, s, c);
-		else ofBaseApp::audioIn(b, s, c);
+		if (overrideThreeArgumentForms)
+			record("audioIn3", b, s, c);
+		else
+			ofBaseApp::audioIn(b, s, c);
 	}
 	void audioReceived(float* b, int s, int c) override { record("audioReceived", b, s, c); }
 	void audioOut(float* b, int s, int c) override {
-		if (overrideThreeArgumentForms) record("audioOut3", b, s, c);
-		else ofBaseApp::audioOut(b, s, c);
+		if (overrideThreeArgumentForms)
+			record("audioOut3", b, s, c);
+		else
+			ofBaseApp::audioOut(b, s, c);
 	}
 	void audioRequested(float* b, int s, int c) override { record("audioRequested", b, s, c); }
 	using ofBaseApp::audioIn;
@@ -89,8 +93,10 @@ TEST_P(SoundForwarding, FiveArgumentFormReachesTheNextHookWithTheFirstThreeArgum
 	app.overrideThreeArgumentForms = c.overrideThreeArgumentForms;
 	float buffer[4] = {};
 	ofBaseApp& base = app;
-	if (std::string(c.call) == "audioIn") base.audioIn(buffer, 256, 2, 7, 1234567890123ull);
-	else base.audioOut(buffer, 256, 2, 7, 1234567890123ull);
+	if (std::string(c.call) == "audioIn")
+		base.audioIn(buffer, 256, 2, 7, 1234567890123ull);
+	else
+		base.audioOut(buffer, 256, 2, 7, 1234567890123ull);
 	ASSERT_EQ(app.calls, std::vector<std::string>{c.reaches});
 	EXPECT_EQ(app.lastBuffer, buffer);
 	EXPECT_EQ(app.lastSize, 256);
@@ -118,4 +124,4 @@ TEST(AppObject, SoundAndMessageHooksChangeNothing) {
 	EXPECT_EQ(app.grabber.getPixels(), nullptr);
 }
 
-} // namespace
+}  // namespace

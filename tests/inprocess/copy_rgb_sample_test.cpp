@@ -71,14 +71,13 @@ TEST_P(CopyRgbSample, CopiesOnlyRgbOfTheWantedSize) {
 	gst_sample_unref(sample);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-	Samples, CopyRgbSample,
-	testing::Values(SampleCase{"MatchingPadded", GST_VIDEO_FORMAT_RGB, 322, 240, true, true, true},
-	                SampleCase{"WrongFormat", GST_VIDEO_FORMAT_BGR, 322, 240, true, true, false},
-	                SampleCase{"WrongWidth", GST_VIDEO_FORMAT_RGB, 320, 240, true, true, false},
-	                SampleCase{"WrongHeight", GST_VIDEO_FORMAT_RGB, 322, 238, true, true, false},
-	                SampleCase{"NoCaps", GST_VIDEO_FORMAT_RGB, 322, 240, false, true, false},
-	                SampleCase{"NoBuffer", GST_VIDEO_FORMAT_RGB, 322, 240, true, false, false}),
-	[](const testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Samples, CopyRgbSample,
+                         testing::Values(SampleCase{"MatchingPadded", GST_VIDEO_FORMAT_RGB, 322, 240, true, true, true},
+                                         SampleCase{"WrongFormat", GST_VIDEO_FORMAT_BGR, 322, 240, true, true, false},
+                                         SampleCase{"WrongWidth", GST_VIDEO_FORMAT_RGB, 320, 240, true, true, false},
+                                         SampleCase{"WrongHeight", GST_VIDEO_FORMAT_RGB, 322, 238, true, true, false},
+                                         SampleCase{"NoCaps", GST_VIDEO_FORMAT_RGB, 322, 240, false, true, false},
+                                         SampleCase{"NoBuffer", GST_VIDEO_FORMAT_RGB, 322, 240, true, false, false}),
+                         [](const testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

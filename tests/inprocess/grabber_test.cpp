@@ -1,11 +1,11 @@
 // The camera grabber on real GStreamer pipelines fed by the tests' cameras: what it says
 // while it opens a camera, and the frames it hands over.
 #include "live_window.h"
+#include "ofGLRenderer.h"
+#include "ofVideoGrabber.h"
 #include "support/console_lines.h"
 #include "support/poll_until.h"
 #include "support/timeouts.h"
-#include "ofGLRenderer.h"
-#include "ofVideoGrabber.h"
 #include "test_camera.h"
 #include "test_camera_picture.h"
 
@@ -38,10 +38,12 @@ protected:
 	}
 
 	bool waitForFrame() {
-		return testsupport::pollUntil([this] {
-			grabber.grabFrame();
-			return grabber.isFrameNew();
-		}, timeouts::inProcessFrame);
+		return testsupport::pollUntil(
+		    [this] {
+			    grabber.grabFrame();
+			    return grabber.isFrameNew();
+		    },
+		    timeouts::inProcessFrame);
 	}
 
 	unsigned frameNumber() { return test_camera_pattern_frame(grabber.getPixels()); }
@@ -86,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cameras, GrabberOutcome,
     testing::Values(
         Outcome{"OneCamera", "pattern", true, oneCameraStdout("pattern"), ""},
-        Outcome{"FirstInputsFail", "fail;fail;pattern:Front", true,
-                deviceList(deviceLine(0, "Test Camera fail") + deviceLine(1, "Test Camera fail") +
-                           deviceLine(2, "Front")) +
-                    tryingNext + tryingNext + noSettings,
-                ""},
+        Outcome{
+            "FirstInputsFail", "fail;fail;pattern:Front", true,
+            deviceList(deviceLine(0, "Test Camera fail") + deviceLine(1, "Test Camera fail") + deviceLine(2, "Front")) +
+                tryingNext + tryingNext + noSettings,
+            ""},
         Outcome{"UnavailableSkipped", "unavailable;pattern", true,
                 deviceList(unavailableDeviceLine(0, "Test Camera unavailable") + deviceLine(1, "Test Camera pattern")) +
                     noSettings,
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                 deviceList(deviceLine(0, "Test Camera nonode", "/nonexistent/video0")) + noSettings, ""},
         // Control characters (C0, DEL, C1) are shown as '?', one each; the rest of UTF-8 as it is.
         Outcome{"ControlCharactersInNames",
-                "unavailable:Gone\x1b[2J\a;pattern:Cam\ndevice[9] Forged - default\r\x7f\xc2\x9b" "31m Kőbánya 📷",
+                "unavailable:Gone\x1b[2J\a;pattern:Cam\ndevice[9] Forged - default\r\x7f\xc2\x9b"
+                "31m Kőbánya 📷",
                 true,
                 deviceList(unavailableDeviceLine(0, "Gone?[2J?") +
                            deviceLine(1, "Cam?device[9] Forged - default???31m Kőbánya 📷")) +
@@ -162,7 +165,8 @@ TEST_F(Grabber, DrawsItsPictureWithItsTopLeftCornerWhereItIsTold) {
 			const std::vector<int> expected =
 			    inside ? std::vector<int>(pixels + ((y - 1) * 320 + x - 1) * 3, pixels + ((y - 1) * 320 + x) * 3)
 			           : std::vector<int>{200, 200, 200};
-			ASSERT_EQ(std::vector<int>(got, got + 3), expected) << "window pixel " << left - 1 + x << ", " << top - 1 + y;
+			ASSERT_EQ(std::vector<int>(got, got + 3), expected)
+			    << "window pixel " << left - 1 + x << ", " << top - 1 + y;
 		}
 }
 
@@ -225,11 +229,13 @@ TEST_P(StoppingCamera, IsReportedOnceAndKeepsItsLastFrame) {
 	testing::internal::CaptureStderr();
 	int frames = 0;
 	// The grabber closes the camera once its pipeline reports the trouble.
-	bool closed = testsupport::pollUntil([&] {
-		grabber.grabFrame();
-		frames += grabber.isFrameNew();
-		return test_camera_close_count() > closedBefore;
-	}, timeouts::inProcessFrame);
+	bool closed = testsupport::pollUntil(
+	    [&] {
+		    grabber.grabFrame();
+		    frames += grabber.isFrameNew();
+		    return test_camera_close_count() > closedBefore;
+	    },
+	    timeouts::inProcessFrame);
 	const std::string said = testing::internal::GetCapturedStderr();
 	ASSERT_TRUE(closed);
 	EXPECT_EQ(said, GetParam().line);
@@ -246,10 +252,10 @@ TEST_P(StoppingCamera, IsReportedOnceAndKeepsItsLastFrame) {
 	EXPECT_EQ(std::vector<unsigned char>(grabber.getPixels(), grabber.getPixels() + 320 * 240 * 3), last);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ends, StoppingCamera,
-    testing::Values(Stop{"stops", cameraStopped("The camera was unplugged.")}, Stop{"ends", streamEnded}),
-    [](const testing::TestParamInfo<Stop>& info) { return std::string(info.param.cameras); });
+INSTANTIATE_TEST_SUITE_P(Ends, StoppingCamera,
+                         testing::Values(Stop{"stops", cameraStopped("The camera was unplugged.")},
+                                         Stop{"ends", streamEnded}),
+                         [](const testing::TestParamInfo<Stop>& info) { return std::string(info.param.cameras); });
 
 TEST_F(Grabber, AppliesAStoredSetting) {
 	writePreferences("[ofVideoSettings-Test Camera pattern-default]\nbrightness=40\n");
@@ -257,10 +263,12 @@ TEST_F(Grabber, AppliesAStoredSetting) {
 	EXPECT_EQ(out, oneCameraWithSettingsStdout("pattern"));
 	EXPECT_EQ(err, "");
 	// Frames already in flight may predate the setting; a brightened one follows.
-	ASSERT_TRUE(testsupport::pollUntil([this] {
-		grabber.grabFrame();
-		return grabber.isFrameNew() && grabber.getPixels()[0] == 40;
-	}, timeouts::inProcessFrame));
+	ASSERT_TRUE(testsupport::pollUntil(
+	    [this] {
+		    grabber.grabFrame();
+		    return grabber.isFrameNew() && grabber.getPixels()[0] == 40;
+	    },
+	    timeouts::inProcessFrame));
 	uint8_t expected[3];
 	test_camera_pattern_pixel(100, 50, frameNumber(), expected);
 	EXPECT_EQ(grabber.getPixels()[(50 * 320 + 100) * 3], test_camera_brighten(expected[0], 40));
@@ -292,11 +300,13 @@ TEST_F(Grabber, StoredSettingsThatCannotBeAppliedAreAnErrorAndCaptureGoesOn) {
 		testing::internal::CaptureStderr();
 		ASSERT_TRUE(other.initGrabber(320, 240, true));
 		EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
-		EXPECT_TRUE(testsupport::pollUntil([&] {
-			other.grabFrame();
-			return other.isFrameNew();
-		}, timeouts::inProcessFrame));
+		EXPECT_TRUE(testsupport::pollUntil(
+		    [&] {
+			    other.grabFrame();
+			    return other.isFrameNew();
+		    },
+		    timeouts::inProcessFrame));
 	}
 }
 
-} // namespace
+}  // namespace

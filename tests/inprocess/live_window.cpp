@@ -1,10 +1,10 @@
 #include "live_window.h"
 
+#include "ofAppGlutWindow.h"
+#include "ofAppRunner.h"
 #include "support/camera_environment.h"
 #include "support/sanitized_child.h"
 #include "support/x_server.h"
-#include "ofAppGlutWindow.h"
-#include "ofAppRunner.h"
 #include "test_camera.h"
 
 #include <gst/gst.h>
@@ -22,7 +22,7 @@ const testsupport::CameraEnvironment& environment() {
 	return cameras;
 }
 
-} // namespace
+}  // namespace
 
 void openLiveWindow() {
 	static bool open = false;

@@ -31,7 +31,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, LogLine,
                                          LogCase{OF_LOG_WARNING, "OF: OF_LOG_WARNING: camera number 3\n", ""},
                                          LogCase{OF_LOG_ERROR, "", "OF: OF_LOG_ERROR: camera number 3\n"},
                                          LogCase{OF_LOG_FATAL_ERROR, "", "OF: OF_LOG_FATAL_ERROR: camera number 3\n"}),
-                         [](const testing::TestParamInfo<LogCase>& info) { return "Level" + std::to_string(info.param.level); });
+                         [](const testing::TestParamInfo<LogCase>& info) {
+	                         return "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(LogLine, MessageEndingInALineBreakLeavesAnEmptyLine) {
 	testing::internal::CaptureStderr();
@@ -39,4 +41,4 @@ TEST(LogLine, MessageEndingInALineBreakLeavesAnEmptyLine) {
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "OF: OF_LOG_ERROR: -----\n\n");
 }
 
-} // namespace
+}  // namespace

@@ -50,4 +50,4 @@ TEST(Negative, WritesExactlyTheFrameAndLeavesTheCameraBufferAlone) {
 	}
 }
 
-} // namespace
+}  // namespace

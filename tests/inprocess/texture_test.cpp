@@ -74,4 +74,4 @@ TEST(Texture, NeverAllocatedHasNoSizeAndNoName) {
 	EXPECT_EQ(texture.getHeight(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -1,9 +1,9 @@
 // The viewer's own hooks in this process, on a real window and the tests' cameras:
 // what setup leaves, the negative that update makes, and what the destructor gives back.
 #include "live_window.h"
+#include "testApp.h"
 #include "test_camera.h"
 #include "test_camera_picture.h"
-#include "testApp.h"
 
 #include <gtest/gtest.h>
 
@@ -106,4 +106,4 @@ TEST(Viewer, DestructorDeletesTheNegativeTextureAndClosesTheCamera) {
 	}
 }
 
-} // namespace
+}  // namespace

@@ -37,7 +37,8 @@ TEST_P(Console, SaysExactlyThisOnEachStream) {
 	const Outcome& c = GetParam();
 	std::vector<std::string> preloads;
 	if (c.gstreamerFails) preloads.push_back(GST_INIT_FAILS);
-	CameraEnvironment environment("pattern", c.testCameras ? std::optional(testCameraPlugins) : std::nullopt, c.plugins);
+	CameraEnvironment environment("pattern", c.testCameras ? std::optional(testCameraPlugins) : std::nullopt,
+	                              c.plugins);
 	for (const auto& [name, value] : c.env) environment.set(name, value);
 	auto kelvara = startKelvara(environment, {}, preloads);
 
@@ -62,17 +63,27 @@ TEST_P(Console, SaysExactlyThisOnEachStream) {
 const std::vector<std::string> allPlugins = CameraEnvironment::defaultPlugins();
 
 INSTANTIATE_TEST_SUITE_P(
-	GStreamer, Console,
-	testing::Values(
-		Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning, noVideoSourceProvider + setUpFailed},
-		Outcome{"MonitorCannotStart", allPlugins, true, false, pixelFormatWarning, monitorCannotStart + setUpFailed,
-	            {{"TEST_CAMERA_PROVIDER_START", "fail"}}},
-		Outcome{"NoAppSink", {"coreelements", "videoconvertscale", "jpeg"}, true, false, pixelFormatWarning,
-	            noAppSink + setUpFailed},
-		Outcome{"NoConverter", {"coreelements", "app", "jpeg"}, true, false, pixelFormatWarning,
-	            noConverter + setUpFailed},
-		Outcome{"CannotStart", allPlugins, true, true, "", gstreamerCannotStart},
-		Outcome{"PatternCamera", allPlugins, true, false, oneCameraStdout("pattern"), ""}),
-	[](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
+    GStreamer, Console,
+    testing::Values(
+        Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning,
+                noVideoSourceProvider + setUpFailed},
+        Outcome{"MonitorCannotStart",
+                allPlugins,
+                true,
+                false,
+                pixelFormatWarning,
+                monitorCannotStart + setUpFailed,
+                {{"TEST_CAMERA_PROVIDER_START", "fail"}}},
+        Outcome{"NoAppSink",
+                {"coreelements", "videoconvertscale", "jpeg"},
+                true,
+                false,
+                pixelFormatWarning,
+                noAppSink + setUpFailed},
+        Outcome{
+            "NoConverter", {"coreelements", "app", "jpeg"}, true, false, pixelFormatWarning, noConverter + setUpFailed},
+        Outcome{"CannotStart", allPlugins, true, true, "", gstreamerCannotStart},
+        Outcome{"PatternCamera", allPlugins, true, false, oneCameraStdout("pattern"), ""}),
+    [](const testing::TestParamInfo<Outcome>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,15 +28,15 @@ void waitUntilDrawnAfterInput(WindowId window) {
 		const Size size = windowSize(window);
 		resize(window, size.width, size.height + rowsAdded);
 		const auto drawn = waitForPicture(
-			window,
-			[&](const Image& capture) {
-				if (capture.height() != size.height + rowsAdded) return false;
-				for (int y = size.height; y < capture.height(); ++y)
-					for (int x = 0; x < capture.width(); ++x)
-						if (capture.at(x, y) != background) return false;
-				return true;
-			},
-			timeouts::picture);
+		    window,
+		    [&](const Image& capture) {
+			    if (capture.height() != size.height + rowsAdded) return false;
+			    for (int y = size.height; y < capture.height(); ++y)
+				    for (int x = 0; x < capture.width(); ++x)
+					    if (capture.at(x, y) != background) return false;
+			    return true;
+		    },
+		    timeouts::picture);
 		if (!drawn.satisfied) throw std::runtime_error("kelvara did not draw the grown window");
 	}
 }
@@ -46,7 +46,7 @@ TEST(Input, ChangesNothingShown) {
 	auto kelvara = startKelvara(environment);
 	const WindowId window = windowOf(*kelvara);
 	const auto before = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(0)).empty(); }, timeouts::picture);
+	    window, [](const Image& capture) { return mismatch(capture, viewerShowing(0)).empty(); }, timeouts::picture);
 	ASSERT_EQ(mismatch(before.last, viewerShowing(0)), "");
 
 	for (const char* keys : {"a", "F1", "eacute", "shift+b", "ctrl+c", "space", "Return"}) key(window, keys);

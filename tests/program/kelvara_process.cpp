@@ -14,8 +14,10 @@ namespace program {
 
 using namespace testsupport;
 
-std::unique_ptr<ChildProcess> startKelvara(const CameraEnvironment& environment, const std::vector<std::string>& arguments,
-                                           const std::vector<std::string>& preloads, const std::vector<int>& closedStreams,
+std::unique_ptr<ChildProcess> startKelvara(const CameraEnvironment& environment,
+                                           const std::vector<std::string>& arguments,
+                                           const std::vector<std::string>& preloads,
+                                           const std::vector<int>& closedStreams,
                                            const std::vector<std::string>& command) {
 	EnvOverrides env = environment.overrides();
 	env["GST_REGISTRY_FORK"] = "no";
@@ -38,8 +40,9 @@ WindowId windowOf(const ChildProcess& kelvara) {
 void waitForFirstFrame(WindowId window) {
 	// The far corner only ever shows the background, which nothing but kelvara's frames paint.
 	const auto drawn = waitForPicture(
-		window, [](const Image& capture) { return capture.at(capture.width() - 1, capture.height() - 1) == background; },
-		timeouts::childStart);
+	    window,
+	    [](const Image& capture) { return capture.at(capture.width() - 1, capture.height() - 1) == background; },
+	    timeouts::childStart);
 	if (!drawn.satisfied) throw std::runtime_error("kelvara drew no frame");
 }
 

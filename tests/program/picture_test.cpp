@@ -24,21 +24,21 @@ TEST(Picture, ShowsEachFrameBesideItsNegativeOnTheBackground) {
 	auto kelvara = startKelvara(environment);
 	const WindowId window = windowOf(*kelvara);
 	const auto first = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
-		timeouts::picture);
+	    window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
+	    timeouts::picture);
 	ASSERT_EQ(mismatch(first.last, viewerShowing(frameShown(first.last))), "");
 
 	// The camera moves on at 30 frames a second; every capture on the way must be whole.
 	std::set<unsigned> framesSeen{frameShown(first.last)};
 	std::string wrong;
 	pollUntil(
-		[&] {
-			const Image capture = captureWindow(window);
-			framesSeen.insert(frameShown(capture));
-			wrong = mismatch(capture, viewerShowing(frameShown(capture)));
-			return !wrong.empty() || framesSeen.size() >= 12;
-		},
-		timeouts::picture);
+	    [&] {
+		    const Image capture = captureWindow(window);
+		    framesSeen.insert(frameShown(capture));
+		    wrong = mismatch(capture, viewerShowing(frameShown(capture)));
+		    return !wrong.empty() || framesSeen.size() >= 12;
+	    },
+	    timeouts::picture);
 	EXPECT_EQ(wrong, "");
 	EXPECT_GE(framesSeen.size(), 12u) << "the picture follows the camera";
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
@@ -49,8 +49,8 @@ TEST(Picture, IsShownWhenGlewFailsToLoad) {
 	auto kelvara = startKelvara(environment, {}, {GLEW_INIT_FAILS});
 	const WindowId window = windowOf(*kelvara);
 	const auto shown = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
-		timeouts::picture);
+	    window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
+	    timeouts::picture);
 	EXPECT_EQ(mismatch(shown.last, viewerShowing(frameShown(shown.last))), "");
 	EXPECT_EQ(kelvara->stdoutText(), oneCameraStdout("pattern"));
 	EXPECT_EQ(kelvara->stderrText(), glewMissing);

@@ -30,8 +30,8 @@ const std::string cameraName = "PipeWire Test Camera";
 // each a row of blocks given by their right edges. The bottom band's -I and +Q blocks are
 // defined in YUV rather than RGB and its right part is noise, so those are not compared.
 constexpr int cameraWidth = 640, cameraHeight = 480;
-constexpr Rgb white{255, 255, 255}, yellow{255, 255, 0}, cyan{0, 255, 255}, green{0, 255, 0},
-	magenta{255, 0, 255}, red{255, 0, 0}, blue{0, 0, 255}, black{0, 0, 0};
+constexpr Rgb white{255, 255, 255}, yellow{255, 255, 0}, cyan{0, 255, 255}, green{0, 255, 0}, magenta{255, 0, 255},
+    red{255, 0, 0}, blue{0, 0, 255}, black{0, 0, 0};
 struct Block {
 	int right;
 	std::optional<Rgb> colour;
@@ -42,11 +42,23 @@ struct Band {
 };
 constexpr int seventh(int i) { return i * cameraWidth / 7; }
 const std::vector<Band> smpte{
-	{320, {{seventh(1), white}, {seventh(2), yellow}, {seventh(3), cyan}, {seventh(4), green},
-	       {seventh(5), magenta}, {seventh(6), red}, {seventh(7), blue}}},
-	{360, {{seventh(1), blue}, {seventh(2), black}, {seventh(3), magenta}, {seventh(4), black},
-	       {seventh(5), cyan}, {seventh(6), black}, {seventh(7), white}}},
-	{480, {{106, std::nullopt}, {213, white}, {320, std::nullopt}, {426, black}, {640, std::nullopt}}},
+    {320,
+     {{seventh(1), white},
+      {seventh(2), yellow},
+      {seventh(3), cyan},
+      {seventh(4), green},
+      {seventh(5), magenta},
+      {seventh(6), red},
+      {seventh(7), blue}}},
+    {360,
+     {{seventh(1), blue},
+      {seventh(2), black},
+      {seventh(3), magenta},
+      {seventh(4), black},
+      {seventh(5), cyan},
+      {seventh(6), black},
+      {seventh(7), white}}},
+    {480, {{106, std::nullopt}, {213, white}, {320, std::nullopt}, {426, black}, {640, std::nullopt}}},
 };
 
 // Scaling blends the pixels this close to an edge between blocks or of the picture (in the
@@ -131,7 +143,7 @@ TEST(PipeWire, ListsTheCameraAndShowsItBesideItsNegative) {
 	const WindowId window = windowOf(*kelvara);
 	// The first frame comes through two daemons and a conversion: it may take as long as a start.
 	const PictureWait shown = waitForPicture(
-		window, [](const Image& capture) { return smpteMismatch(capture).empty(); }, timeouts::childStart);
+	    window, [](const Image& capture) { return smpteMismatch(capture).empty(); }, timeouts::childStart);
 	EXPECT_EQ(smpteMismatch(shown.last), "");
 
 	const std::string out = deviceList(deviceLine(0, cameraName)) + noSettings;

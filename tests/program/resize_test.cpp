@@ -28,11 +28,12 @@ TEST(Resize, KeepsBothPicturesInPlace) {
 		resize(window, size.width, size.height);
 		// A newer frame shows that kelvara has drawn since the resize: shrinking alone keeps the old pixels.
 		const auto shown = waitForPicture(
-			window,
-			[&](const Image& capture) {
-				return frameShown(capture) != lastFrame && mismatch(capture, viewerShowing(frameShown(capture))).empty();
-			},
-			timeouts::picture);
+		    window,
+		    [&](const Image& capture) {
+			    return frameShown(capture) != lastFrame &&
+			           mismatch(capture, viewerShowing(frameShown(capture))).empty();
+		    },
+		    timeouts::picture);
 		EXPECT_EQ(Size({shown.last.width(), shown.last.height()}), size);
 		EXPECT_TRUE(shown.satisfied) << mismatch(shown.last, viewerShowing(frameShown(shown.last)));
 		lastFrame = frameShown(shown.last);

@@ -57,7 +57,8 @@ void PrintTo(const Reading& c, std::ostream* out) { *out << c.name; }
 void bindSocket(const fs::path& path) {
 	sockaddr_un address{};
 	address.sun_family = AF_UNIX;
-	if (path.string().size() >= sizeof address.sun_path) throw std::runtime_error("socket path too long: " + path.string());
+	if (path.string().size() >= sizeof address.sun_path)
+		throw std::runtime_error("socket path too long: " + path.string());
 	std::strcpy(address.sun_path, path.c_str());
 	const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
 	if (fd < 0 || bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
@@ -101,27 +102,28 @@ TEST_P(Settings, AreReadFromTheApplicationsOwnPreferencesOnly) {
 	auto kelvara = startKelvara(environment, {}, {}, {}, command);
 	const WindowId window = windowOf(*kelvara);
 	const auto shown = waitForPicture(
-		window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
-		timeouts::picture);
-	EXPECT_TRUE(shown.satisfied) << "the camera runs on: " << mismatch(shown.last, viewerShowing(frameShown(shown.last)));
+	    window, [](const Image& capture) { return mismatch(capture, viewerShowing(frameShown(capture))).empty(); },
+	    timeouts::picture);
+	EXPECT_TRUE(shown.satisfied) << "the camera runs on: "
+	                             << mismatch(shown.last, viewerShowing(frameShown(shown.last)));
 	EXPECT_EQ(kelvara->stdoutText(), oneCameraWithSettingsStdout("pattern"));
 	EXPECT_EQ(kelvara->stderrText(), c.err);
 	EXPECT_EQ(endWithEscape(*kelvara, window), ExitStatus::exited(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-	Preferences, Settings,
-	testing::Values(Reading{"KeyFile", File::keyFile, probeRead},
-	                // None of these is opened in a way that can block; each is a file that cannot be read.
-	                Reading{"NamedPipe", File::fifo, unreadableSettings},
-	                Reading{"Directory", File::directory, unreadableSettings},
-	                Reading{"Socket", File::socket, unreadableSettings},
-	                Reading{"Device", File::device, unreadableSettings},
-	                // The folder is the application's name, not the name it was started as.
-	                Reading{"StartedThroughALink", File::keyFile, probeRead, Start::throughLink},
-	                Reading{"StartedAsDotDot", File::keyFile, probeRead, Start::asDotDot},
-	                // Then $HOME/.config applies.
-	                Reading{"RelativeConfigHome", File::keyFile, probeRead, Start::byPath, true}),
-	[](const testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
+    Preferences, Settings,
+    testing::Values(Reading{"KeyFile", File::keyFile, probeRead},
+                    // None of these is opened in a way that can block; each is a file that cannot be read.
+                    Reading{"NamedPipe", File::fifo, unreadableSettings},
+                    Reading{"Directory", File::directory, unreadableSettings},
+                    Reading{"Socket", File::socket, unreadableSettings},
+                    Reading{"Device", File::device, unreadableSettings},
+                    // The folder is the application's name, not the name it was started as.
+                    Reading{"StartedThroughALink", File::keyFile, probeRead, Start::throughLink},
+                    Reading{"StartedAsDotDot", File::keyFile, probeRead, Start::asDotDot},
+                    // Then $HOME/.config applies.
+                    Reading{"RelativeConfigHome", File::keyFile, probeRead, Start::byPath, true}),
+    [](const testing::TestParamInfo<Reading>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -17,9 +17,7 @@ Rgb patternPixel(int x, int y, unsigned frame) {
 	return {rgb[0], rgb[1], rgb[2]};
 }
 
-Rgb negativeOf(Rgb colour) {
-	return {uint8_t(255 - colour.r), uint8_t(255 - colour.g), uint8_t(255 - colour.b)};
-}
+Rgb negativeOf(Rgb colour) { return {uint8_t(255 - colour.r), uint8_t(255 - colour.g), uint8_t(255 - colour.b)}; }
 
 }  // namespace
 
@@ -45,8 +43,8 @@ std::string mismatch(const testsupport::Image& capture, const Expectation& expec
 			const auto due = expected(x, y);
 			if (!due || capture.at(x, y) == *due) continue;
 			std::ostringstream text;
-			text << "pixel " << x << "," << y << " of the " << capture.width() << "x" << capture.height() << " window is "
-			     << capture.at(x, y) << ", expected " << *due;
+			text << "pixel " << x << "," << y << " of the " << capture.width() << "x" << capture.height()
+			     << " window is " << capture.at(x, y) << ", expected " << *due;
 			return text.str();
 		}
 	}

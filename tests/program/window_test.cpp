@@ -38,7 +38,7 @@ TEST_P(Window, IsGrey1024x768AndUntitledWithoutACamera) {
 
 	const Expectation expected = viewerWithoutCamera();
 	const auto shown = waitForPicture(
-		window, [&](const Image& capture) { return mismatch(capture, expected).empty(); }, timeouts::picture);
+	    window, [&](const Image& capture) { return mismatch(capture, expected).empty(); }, timeouts::picture);
 	EXPECT_EQ(mismatch(shown.last, expected), "");
 	EXPECT_EQ(windowSize(window), (Size{1024, 768})) << "once it draws";
 	EXPECT_EQ(kelvara->stdoutText(), noCameraStdout);
@@ -59,12 +59,12 @@ TEST(WindowVisual, IsDoubleBufferedRgbaWithAlphaAndDepth) {
 }
 
 // GLUT would take -display, -geometry and -iconic as its own if it saw the command line.
-INSTANTIATE_TEST_SUITE_P(
-	Arguments, Window,
-	testing::Values(CommandLine{"None", {}}, CommandLine{"Help", {"--help"}},
-	                CommandLine{"OtherDisplay", {"-display", ":99"}}, CommandLine{"Geometry", {"-geometry", "10x10"}},
-	                CommandLine{"Iconic", {"-iconic"}}, CommandLine{"FileName", {"/etc/hostname"}},
-	                CommandLine{"Empty", {""}}),
-	[](const testing::TestParamInfo<CommandLine>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, Window,
+                         testing::Values(CommandLine{"None", {}}, CommandLine{"Help", {"--help"}},
+                                         CommandLine{"OtherDisplay", {"-display", ":99"}},
+                                         CommandLine{"Geometry", {"-geometry", "10x10"}},
+                                         CommandLine{"Iconic", {"-iconic"}}, CommandLine{"FileName", {"/etc/hostname"}},
+                                         CommandLine{"Empty", {""}}),
+                         [](const testing::TestParamInfo<CommandLine>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,24 +31,26 @@ CameraEnvironment::CameraEnvironment(const std::string& cameras, const std::opti
 
 	configHome_ = (root / "config").string();
 	overrides_ = {
-		{"GST_PLUGIN_SYSTEM_PATH_1_0", searchPath},
-		{"GST_PLUGIN_PATH", std::nullopt},
-		{"GST_PLUGIN_PATH_1_0", std::nullopt},
-		{"GST_REGISTRY_1_0", (root / "registry" / "registry.bin").string()},
-		{"TEST_CAMERAS", cameras},
-		{"XDG_CONFIG_HOME", configHome_},
-		// Mesa's shader cache and anything else that writes below the home stay in here.
-		{"HOME", (root / "home").string()},
-		{"XDG_CACHE_HOME", (root / "cache").string()},
-		{"XDG_DATA_HOME", (root / "data").string()},
-		{"XDG_STATE_HOME", (root / "state").string()},
+	    {"GST_PLUGIN_SYSTEM_PATH_1_0", searchPath},
+	    {"GST_PLUGIN_PATH", std::nullopt},
+	    {"GST_PLUGIN_PATH_1_0", std::nullopt},
+	    {"GST_REGISTRY_1_0", (root / "registry" / "registry.bin").string()},
+	    {"TEST_CAMERAS", cameras},
+	    {"XDG_CONFIG_HOME", configHome_},
+	    // Mesa's shader cache and anything else that writes below the home stay in here.
+	    {"HOME", (root / "home").string()},
+	    {"XDG_CACHE_HOME", (root / "cache").string()},
+	    {"XDG_DATA_HOME", (root / "data").string()},
+	    {"XDG_STATE_HOME", (root / "state").string()},
 	};
 }
 
 void CameraEnvironment::applyToThisProcess() const {
 	for (const auto& [name, value] : overrides_) {
-		if (value) setenv(name.c_str(), value->c_str(), 1);
-		else unsetenv(name.c_str());
+		if (value)
+			setenv(name.c_str(), value->c_str(), 1);
+		else
+			unsetenv(name.c_str());
 	}
 }
 

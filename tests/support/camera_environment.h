@@ -17,11 +17,12 @@ public:
 
 	// cameras goes to TEST_CAMERAS as it is; cameraPluginDir is the folder holding the test camera
 	// plugin. plugins are system plugin names without "libgst" and ".so". Throws if one is missing.
-	explicit CameraEnvironment(const std::string& cameras, const std::optional<std::string>& cameraPluginDir = std::nullopt,
+	explicit CameraEnvironment(const std::string& cameras,
+	                           const std::optional<std::string>& cameraPluginDir = std::nullopt,
 	                           const std::vector<std::string>& plugins = defaultPlugins());
 
 	const EnvOverrides& overrides() const { return overrides_; }
-	EnvOverrides& overrides() { return overrides_; }  // for a test that changes more of the child's world
+	EnvOverrides& overrides() { return overrides_; }               // for a test that changes more of the child's world
 	const std::string& configHome() const { return configHome_; }  // XDG_CONFIG_HOME, empty
 
 	// One more variable for the child, or one it must not see (an empty optional).

@@ -23,9 +23,7 @@ namespace testsupport {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what) {
-	throw std::system_error(errno, std::generic_category(), what);
-}
+[[noreturn]] void fail(const std::string& what) { throw std::system_error(errno, std::generic_category(), what); }
 
 EnvOverrides::mapped_type lookup(const std::map<std::string, std::string>& env, const std::string& name) {
 	auto it = env.find(name);
@@ -41,8 +39,10 @@ std::map<std::string, std::string> childEnvironment(const EnvOverrides& override
 	}
 	if (!overrides.count("DISPLAY")) env["DISPLAY"] = XServer::shared().displayName();
 	for (const auto& [name, value] : overrides) {
-		if (value) env[name] = *value;
-		else env.erase(name);
+		if (value)
+			env[name] = *value;
+		else
+			env.erase(name);
 	}
 	return env;
 }
@@ -94,7 +94,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverri
 	auto envp = pointers(envStrings);
 
 	int outPipe[2], errPipe[2], execPipe[2];
-	if (pipe2(outPipe, O_CLOEXEC) || pipe2(errPipe, O_CLOEXEC) || pipe2(execPipe, O_CLOEXEC) || pipe2(wakeFd_, O_CLOEXEC))
+	if (pipe2(outPipe, O_CLOEXEC) || pipe2(errPipe, O_CLOEXEC) || pipe2(execPipe, O_CLOEXEC) ||
+	    pipe2(wakeFd_, O_CLOEXEC))
 		fail("pipe2");
 	// A socket rather than a pipe for the input: writing to a child that has gone then fails
 	// with EPIPE (MSG_NOSIGNAL) instead of killing the test binary with SIGPIPE.
@@ -111,8 +112,10 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const EnvOverri
 		const int ends[3] = {inPair[1], outPipe[1], errPipe[1]};
 		// A closed stream's pipe end goes at exec, so the test sees that stream end at once.
 		for (int fd = 0; fd < 3; ++fd) {
-			if (closeStream[fd]) close(fd);
-			else dup2(ends[fd], fd);
+			if (closeStream[fd])
+				close(fd);
+			else
+				dup2(ends[fd], fd);
 		}
 		execve(executable.c_str(), argp.data(), envp.data());
 		const int error = errno;

@@ -5,8 +5,8 @@
 #include <sys/types.h>
 
 #include <chrono>
-#include <csignal>
 #include <condition_variable>
+#include <csignal>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -72,8 +72,8 @@ private:
 	void readOutput();
 
 	pid_t pid_ = -1;
-	int exitFd_ = -1;  // pidfd: readable once the child has exited
-	int inFd_ = -1;  // the test's end of the child's standard input
+	int exitFd_ = -1;           // pidfd: readable once the child has exited
+	int inFd_ = -1;             // the test's end of the child's standard input
 	int wakeFd_[2] = {-1, -1};  // lets the destructor stop the reader even if a grandchild holds the pipes
 	std::optional<ExitStatus> status_;
 

@@ -2,6 +2,4 @@
  * it does when the context gives no GL version it knows. */
 #include <GL/glew.h>
 
-GLenum GLEWAPIENTRY glewInit(void) {
-	return GLEW_ERROR_NO_GL_VERSION;
-}
+GLenum GLEWAPIENTRY glewInit(void) { return GLEW_ERROR_NO_GL_VERSION; }

@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
 }
 
 Image::Image(int width, int height, std::vector<uint8_t> rgbRows)
-	: width_(width), height_(height), pixels_(std::move(rgbRows)) {
+    : width_(width), height_(height), pixels_(std::move(rgbRows)) {
 	if (pixels_.size() != size_t(width) * height * 3) throw std::invalid_argument("pixel buffer does not fit the size");
 }
 
@@ -93,11 +93,11 @@ PictureWait waitForPicture(WindowId window, const std::function<bool(const Image
                            std::chrono::milliseconds timeout) {
 	PictureWait result;
 	result.satisfied = pollUntil(
-		[&] {
-			result.last = captureWindow(window);
-			return predicate(result.last);
-		},
-		timeout);
+	    [&] {
+		    result.last = captureWindow(window);
+		    return predicate(result.last);
+	    },
+	    timeout);
 	return result;
 }
 

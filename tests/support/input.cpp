@@ -60,9 +60,7 @@ void mouseDown(WindowId window, int button) {
 }
 
 // A drag may end outside the window; X still gives the release to the window that saw the press.
-void mouseUp(WindowId, int button) {
-	xdotool({"mouseup", std::to_string(button)});
-}
+void mouseUp(WindowId, int button) { xdotool({"mouseup", std::to_string(button)}); }
 
 void click(WindowId window, int button) {
 	requirePointerOver(window);

@@ -33,7 +33,9 @@ std::string busConfiguration(const std::string& address) {
 	       " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
 	       "<busconfig>\n"
 	       "  <type>session</type>\n"
-	       "  <listen>" + address + "</listen>\n"
+	       "  <listen>" +
+	       address +
+	       "</listen>\n"
 	       "  <auth>EXTERNAL</auth>\n"
 	       "  <policy context=\"default\">\n"
 	       "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
@@ -82,34 +84,34 @@ PipeWireSession::PipeWireSession() {
 	writeFile(root / "bus.conf", busConfiguration(busAddress));
 
 	client_ = {
-		{"XDG_RUNTIME_DIR", runtime.string()},
-		{"DBUS_SESSION_BUS_ADDRESS", busAddress},
-		// These would point a client at another daemon than the one in XDG_RUNTIME_DIR.
-		{"PIPEWIRE_RUNTIME_DIR", std::nullopt},
-		{"PIPEWIRE_REMOTE", std::nullopt},
+	    {"XDG_RUNTIME_DIR", runtime.string()},
+	    {"DBUS_SESSION_BUS_ADDRESS", busAddress},
+	    // These would point a client at another daemon than the one in XDG_RUNTIME_DIR.
+	    {"PIPEWIRE_RUNTIME_DIR", std::nullopt},
+	    {"PIPEWIRE_REMOTE", std::nullopt},
 	};
 	daemons_ = client_;
 	daemons_.insert({
-		{"HOME", (root / "home").string()},
-		{"XDG_CONFIG_HOME", (root / "config").string()},
-		{"XDG_STATE_HOME", (root / "state").string()},
-		{"XDG_DATA_HOME", (root / "data").string()},
-		{"XDG_CACHE_HOME", (root / "cache").string()},
-		// PipeWire's X11 bell module would connect to a display.
-		{"DISPLAY", std::nullopt},
-		{"WAYLAND_DISPLAY", std::nullopt},
-		{"PIPEWIRE_CORE", std::nullopt},
-		{"PIPEWIRE_CONFIG_DIR", std::nullopt},
-		{"PIPEWIRE_CONFIG_NAME", std::nullopt},
-		{"PIPEWIRE_STATE_DIR", std::nullopt},
-		{"WIREPLUMBER_CONFIG_DIR", std::nullopt},
-		{"WIREPLUMBER_DATA_DIR", std::nullopt},
+	    {"HOME", (root / "home").string()},
+	    {"XDG_CONFIG_HOME", (root / "config").string()},
+	    {"XDG_STATE_HOME", (root / "state").string()},
+	    {"XDG_DATA_HOME", (root / "data").string()},
+	    {"XDG_CACHE_HOME", (root / "cache").string()},
+	    // PipeWire's X11 bell module would connect to a display.
+	    {"DISPLAY", std::nullopt},
+	    {"WAYLAND_DISPLAY", std::nullopt},
+	    {"PIPEWIRE_CORE", std::nullopt},
+	    {"PIPEWIRE_CONFIG_DIR", std::nullopt},
+	    {"PIPEWIRE_CONFIG_NAME", std::nullopt},
+	    {"PIPEWIRE_STATE_DIR", std::nullopt},
+	    {"WIREPLUMBER_CONFIG_DIR", std::nullopt},
+	    {"WIREPLUMBER_DATA_DIR", std::nullopt},
 	});
 
-	bus_ = std::make_unique<ChildProcess>(
-		std::vector<std::string>{DBUS_DAEMON_PROGRAM, "--config-file=" + (root / "bus.conf").string(), "--nofork",
-	                             "--print-address=1"},
-		daemons_);
+	bus_ = std::make_unique<ChildProcess>(std::vector<std::string>{DBUS_DAEMON_PROGRAM,
+	                                                               "--config-file=" + (root / "bus.conf").string(),
+	                                                               "--nofork", "--print-address=1"},
+	                                      daemons_);
 	// It prints its address once it listens.
 	if (!bus_->waitForStdout("unix:path=", timeouts::childStart))
 		throw std::runtime_error("the private D-Bus session bus did not start:\n" + processOutputs());
@@ -133,13 +135,13 @@ void PipeWireSession::publishCamera(const std::string& pattern, const std::strin
 	EnvOverrides env = publisherPlugins_->overrides();
 	for (const auto& [name, value] : daemons_) env[name] = value;
 	publisher_ = std::make_unique<ChildProcess>(
-		std::vector<std::string>{
-			GST_LAUNCH_PROGRAM, "videotestsrc", "pattern=" + pattern, "!",
-			"video/x-raw,format=YUY2,width=640,height=480,framerate=30/1", "!", "pipewiresink", "mode=provide",
-			// Quoted twice: once for gst-launch's parser, once for the structure's string.
-			"stream-properties=\"props,media.class=Video/Source,node.name=" + nodeName + ",node.description=\\\"" +
-				description + "\\\"\""},
-		env);
+	    std::vector<std::string>{GST_LAUNCH_PROGRAM, "videotestsrc", "pattern=" + pattern, "!",
+	                             "video/x-raw,format=YUY2,width=640,height=480,framerate=30/1", "!", "pipewiresink",
+	                             "mode=provide",
+	                             // Quoted twice: once for gst-launch's parser, once for the structure's string.
+	                             "stream-properties=\"props,media.class=Video/Source,node.name=" + nodeName +
+	                                 ",node.description=\\\"" + description + "\\\"\""},
+	    env);
 
 	const std::string chosen = "key:'default.video.source' value:'{\"name\":\"" + nodeName + "\"}'";
 	if (!watcher.waitForStdout(chosen, timeouts::childStart))
@@ -150,9 +152,10 @@ void PipeWireSession::publishCamera(const std::string& pattern, const std::strin
 
 std::string PipeWireSession::processOutputs() const {
 	std::string text;
-	const std::pair<const char*, const ChildProcess*> processes[] = {
-		{"dbus-daemon", bus_.get()}, {"pipewire", pipewire_.get()}, {"wireplumber", wireplumber_.get()},
-		{"camera publisher", publisher_.get()}};
+	const std::pair<const char*, const ChildProcess*> processes[] = {{"dbus-daemon", bus_.get()},
+	                                                                 {"pipewire", pipewire_.get()},
+	                                                                 {"wireplumber", wireplumber_.get()},
+	                                                                 {"camera publisher", publisher_.get()}};
 	for (const auto& [name, process] : processes)
 		if (process) text += std::string(name) + " stderr:\n" + process->stderrText();
 	return text;

@@ -10,8 +10,10 @@ namespace {
 // Adds to a colon-separated list: after what the overrides give it, or else what the child inherits.
 void appendToList(EnvOverrides& env, const std::string& name, const std::string& item) {
 	std::string list;
-	if (auto it = env.find(name); it != env.end()) list = it->second.value_or("");
-	else if (const char* inherited = std::getenv(name.c_str())) list = inherited;
+	if (auto it = env.find(name); it != env.end())
+		list = it->second.value_or("");
+	else if (const char* inherited = std::getenv(name.c_str()))
+		list = inherited;
 	env[name] = list.empty() ? item : list + ":" + item;
 }
 

@@ -51,8 +51,8 @@ std::optional<std::string> utf8Name(Display* display, Window window) {
 	int format;
 	unsigned long length, remaining;
 	unsigned char* data = nullptr;
-	if (XGetWindowProperty(display, window, netWmName, 0, 4096, False, utf8, &type, &format, &length, &remaining, &data) !=
-	    Success)
+	if (XGetWindowProperty(display, window, netWmName, 0, 4096, False, utf8, &type, &format, &length, &remaining,
+	                       &data) != Success)
 		return std::nullopt;
 	std::optional<std::string> name;
 	if (type == utf8 && format == 8) name = std::string(reinterpret_cast<char*>(data), length);

@@ -36,9 +36,9 @@ XServer::XServer() {
 	if (const char* display = std::getenv("DISPLAY"); display && *display) {
 		name_ = display;
 	} else {
-		xvfb_ = std::make_unique<ChildProcess>(
-			std::vector<std::string>{XVFB_PROGRAM, "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
-			EnvOverrides{{"DISPLAY", std::nullopt}});
+		xvfb_ = std::make_unique<ChildProcess>(std::vector<std::string>{XVFB_PROGRAM, "-displayfd", "1", "-screen", "0",
+		                                                                "1280x1024x24", "-nolisten", "tcp"},
+		                                       EnvOverrides{{"DISPLAY", std::nullopt}});
 		if (!xvfb_->waitForStdout("\n", timeouts::xServerStart))
 			throw std::runtime_error("Xvfb reported no display:\n" + xvfb_->stderrText());
 		const std::string number = xvfb_->stdoutText();

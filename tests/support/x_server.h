@@ -16,7 +16,7 @@ public:
 	static XServer& shared();
 
 	const std::string& displayName() const { return name_; }  // for children's DISPLAY, e.g. ":3"
-	Display* display() const { return display_; }  // the test's own connection
+	Display* display() const { return display_; }             // the test's own connection
 	int width() const;
 	int height() const;
 

@@ -4,7 +4,7 @@
 
 // One ondemand camera's place in the turns; only touched under the controls' lock.
 struct TestCameraTurn {
-	bool delivering; // its latest frame may not have been pushed downstream yet
+	bool delivering;  // its latest frame may not have been pushed downstream yet
 	bool flushing;
 };
 

@@ -2,18 +2,18 @@
 #include "test_camera_kind.h"
 
 static const GEnumValue kinds[] = {
-	{TEST_CAMERA_PATTERN, "Exact 320x240 RGB pattern", "pattern"},
-	{TEST_CAMERA_SCALED, "640x480 YUY2 quadrants", "scaled"},
-	{TEST_CAMERA_MJPEG, "320x240 JPEG quadrants", "mjpeg"},
-	{TEST_CAMERA_FAIL, "Busy, cannot be opened", "fail"},
-	{TEST_CAMERA_UNAVAILABLE, "Node that cannot be opened", "unavailable"},
-	{TEST_CAMERA_ONDEMAND, "Pattern frames only when released", "ondemand"},
-	{TEST_CAMERA_STOPS, "Unplugged after 10 frames", "stops"},
-	{TEST_CAMERA_WARN, "Warns when started", "warn"},
-	{TEST_CAMERA_ENDS, "Stream ends after 10 frames", "ends"},
-	{TEST_CAMERA_NO_NODE, "Names a node that does not exist", "nonode"},
-	{TEST_CAMERA_PADDED, "322x240 RGB pattern, padded rows", "padded"},
-	{0, nullptr, nullptr},
+    {TEST_CAMERA_PATTERN, "Exact 320x240 RGB pattern", "pattern"},
+    {TEST_CAMERA_SCALED, "640x480 YUY2 quadrants", "scaled"},
+    {TEST_CAMERA_MJPEG, "320x240 JPEG quadrants", "mjpeg"},
+    {TEST_CAMERA_FAIL, "Busy, cannot be opened", "fail"},
+    {TEST_CAMERA_UNAVAILABLE, "Node that cannot be opened", "unavailable"},
+    {TEST_CAMERA_ONDEMAND, "Pattern frames only when released", "ondemand"},
+    {TEST_CAMERA_STOPS, "Unplugged after 10 frames", "stops"},
+    {TEST_CAMERA_WARN, "Warns when started", "warn"},
+    {TEST_CAMERA_ENDS, "Stream ends after 10 frames", "ends"},
+    {TEST_CAMERA_NO_NODE, "Names a node that does not exist", "nonode"},
+    {TEST_CAMERA_PADDED, "322x240 RGB pattern, padded rows", "padded"},
+    {0, nullptr, nullptr},
 };
 
 GType test_camera_kind_get_type(void) {
@@ -30,14 +30,15 @@ bool test_camera_kind_from_name(const char* name, TestCameraKind* kind) {
 	return value != nullptr;
 }
 
-const char* test_camera_kind_name(TestCameraKind kind) {
-	return kinds[kind].value_nick;
-}
+const char* test_camera_kind_name(TestCameraKind kind) { return kinds[kind].value_nick; }
 
 void test_camera_kind_video_info(TestCameraKind kind, GstVideoInfo* info) {
-	if (kind == TEST_CAMERA_SCALED) gst_video_info_set_format(info, GST_VIDEO_FORMAT_YUY2, 640, 480);
-	else if (kind == TEST_CAMERA_PADDED) gst_video_info_set_format(info, GST_VIDEO_FORMAT_RGB, 322, 240);
-	else gst_video_info_set_format(info, GST_VIDEO_FORMAT_RGB, 320, 240);
+	if (kind == TEST_CAMERA_SCALED)
+		gst_video_info_set_format(info, GST_VIDEO_FORMAT_YUY2, 640, 480);
+	else if (kind == TEST_CAMERA_PADDED)
+		gst_video_info_set_format(info, GST_VIDEO_FORMAT_RGB, 322, 240);
+	else
+		gst_video_info_set_format(info, GST_VIDEO_FORMAT_RGB, 320, 240);
 	info->fps_n = 30;
 	info->fps_d = 1;
 }

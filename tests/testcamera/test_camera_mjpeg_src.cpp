@@ -6,7 +6,7 @@
 
 struct _TestCameraMjpegSrc {
 	GstBin parent;
-	GstElement* camera; // owned by the bin
+	GstElement* camera;  // owned by the bin
 };
 
 G_DEFINE_TYPE(TestCameraMjpegSrc, test_camera_mjpeg_src, GST_TYPE_BIN)
@@ -14,16 +14,20 @@ G_DEFINE_TYPE(TestCameraMjpegSrc, test_camera_mjpeg_src, GST_TYPE_BIN)
 enum { PROP_0, PROP_BRIGHTNESS };
 
 static GstStaticPadTemplate src_template =
-	GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS("image/jpeg"));
+    GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS("image/jpeg"));
 
 static void test_camera_mjpeg_src_set_property(GObject* object, guint id, const GValue* value, GParamSpec* property) {
-	if (id == PROP_BRIGHTNESS) g_object_set_property(G_OBJECT(TEST_CAMERA_MJPEG_SRC(object)->camera), "brightness", value);
-	else G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
+	if (id == PROP_BRIGHTNESS)
+		g_object_set_property(G_OBJECT(TEST_CAMERA_MJPEG_SRC(object)->camera), "brightness", value);
+	else
+		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 }
 
 static void test_camera_mjpeg_src_get_property(GObject* object, guint id, GValue* value, GParamSpec* property) {
-	if (id == PROP_BRIGHTNESS) g_object_get_property(G_OBJECT(TEST_CAMERA_MJPEG_SRC(object)->camera), "brightness", value);
-	else G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
+	if (id == PROP_BRIGHTNESS)
+		g_object_get_property(G_OBJECT(TEST_CAMERA_MJPEG_SRC(object)->camera), "brightness", value);
+	else
+		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 }
 
 static void test_camera_mjpeg_src_class_init(TestCameraMjpegSrcClass* klass) {

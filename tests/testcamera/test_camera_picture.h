@@ -19,9 +19,7 @@ inline void test_camera_pattern_pixel(int x, int y, unsigned frame, uint8_t rgb[
 }
 
 // The frame number a pattern picture carries, read from its top-left pixel.
-inline unsigned test_camera_pattern_frame(const uint8_t top_left_rgb[3]) {
-	return top_left_rgb[2] & 127;
-}
+inline unsigned test_camera_pattern_frame(const uint8_t top_left_rgb[3]) { return top_left_rgb[2] & 127; }
 
 // Four flat colours that survive conversion and scaling away from the edges between them:
 // red top-left, green top-right, blue bottom-left, white bottom-right.

@@ -43,8 +43,9 @@ static GstCaps* device_caps(TestCameraKind kind) {
 }
 
 static GstDevice* device_new(TestCameraKind kind, const char* display_name) {
-	GstStructure* properties = gst_structure_new("test-camera", "device.api", G_TYPE_STRING, "testcamera",
-	                                             "test-camera.kind", G_TYPE_STRING, test_camera_kind_name(kind), nullptr);
+	GstStructure* properties =
+	    gst_structure_new("test-camera", "device.api", G_TYPE_STRING, "testcamera", "test-camera.kind", G_TYPE_STRING,
+	                      test_camera_kind_name(kind), nullptr);
 	// A node that exists but that nobody, not even root, can open for reading and writing.
 	if (kind == TEST_CAMERA_UNAVAILABLE) gst_structure_set(properties, "device.path", G_TYPE_STRING, "/", nullptr);
 	if (kind == TEST_CAMERA_NO_NODE)
@@ -89,7 +90,8 @@ static GList* test_camera_provider_probe(GstDeviceProvider* provider) {
 static gboolean test_camera_provider_start(GstDeviceProvider* provider) {
 	if (g_strcmp0(g_getenv("TEST_CAMERA_PROVIDER_START"), "fail") == 0) return FALSE;
 	GList* devices = test_camera_provider_probe(provider);
-	for (GList* item = devices; item; item = item->next) gst_device_provider_device_add(provider, GST_DEVICE(item->data));
+	for (GList* item = devices; item; item = item->next)
+		gst_device_provider_device_add(provider, GST_DEVICE(item->data));
 	g_list_free(devices);
 	return TRUE;
 }

@@ -14,8 +14,8 @@ static const guint64 frames_before_end = 10;
 struct _TestCameraSrc {
 	GstPushSrc parent;
 	TestCameraKind kind;
-	gint brightness; // under the object lock: it is set while playing
-	gint exposure; // only stored: a control that may not change while playing
+	gint brightness;  // under the object lock: it is set while playing
+	gint exposure;    // only stored: a control that may not change while playing
 	GstVideoInfo info;
 	guint64 frame;
 	GstClockTime first_timestamp;
@@ -27,8 +27,8 @@ G_DEFINE_TYPE(TestCameraSrc, test_camera_src, GST_TYPE_PUSH_SRC)
 
 enum { PROP_0, PROP_KIND, PROP_BRIGHTNESS, PROP_EXPOSURE };
 
-static GstStaticPadTemplate src_template = GST_STATIC_PAD_TEMPLATE(
-	"src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS(GST_VIDEO_CAPS_MAKE("{ RGB, YUY2 }")));
+static GstStaticPadTemplate src_template =
+    GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS(GST_VIDEO_CAPS_MAKE("{ RGB, YUY2 }")));
 
 static void pattern_pixel(int x, int y, unsigned number, int brightness, guint8 rgb[3]) {
 	test_camera_pattern_pixel(x, y, number, rgb);
@@ -98,9 +98,9 @@ static void stamp(TestCameraSrc* self, GstBuffer* buffer) {
 	if (self->frame == 0) self->first_timestamp = running_time_now(self);
 	// Frames on demand are captured when released; the others at the camera's frame rate.
 	GST_BUFFER_PTS(buffer) =
-		self->kind == TEST_CAMERA_ONDEMAND
-			? running_time_now(self)
-			: self->first_timestamp + gst_util_uint64_scale(self->frame, GST_SECOND * info->fps_d, info->fps_n);
+	    self->kind == TEST_CAMERA_ONDEMAND
+	        ? running_time_now(self)
+	        : self->first_timestamp + gst_util_uint64_scale(self->frame, GST_SECOND * info->fps_d, info->fps_n);
 	GST_BUFFER_DURATION(buffer) = gst_util_uint64_scale(GST_SECOND, info->fps_d, info->fps_n);
 	GST_BUFFER_OFFSET(buffer) = self->frame;
 	GST_BUFFER_OFFSET_END(buffer) = self->frame + 1;
@@ -127,8 +127,10 @@ static GstFlowReturn test_camera_src_create(GstPushSrc* push_src, GstBuffer** ou
 	GST_OBJECT_LOCK(self);
 	const int brightness = self->brightness;
 	GST_OBJECT_UNLOCK(self);
-	if (test_camera_kind_draws_quadrants(self->kind)) draw_quadrants(&frame, brightness);
-	else draw_pattern(&frame, unsigned(self->frame), brightness);
+	if (test_camera_kind_draws_quadrants(self->kind))
+		draw_quadrants(&frame, brightness);
+	else
+		draw_pattern(&frame, unsigned(self->frame), brightness);
 	gst_video_frame_unmap(&frame);
 
 	stamp(self, buffer);
@@ -204,17 +206,10 @@ static void test_camera_src_set_property(GObject* object, guint id, const GValue
 	TestCameraSrc* self = TEST_CAMERA_SRC(object);
 	GST_OBJECT_LOCK(self);
 	switch (id) {
-	case PROP_KIND:
-		self->kind = TestCameraKind(g_value_get_enum(value));
-		break;
-	case PROP_BRIGHTNESS:
-		self->brightness = g_value_get_int(value);
-		break;
-	case PROP_EXPOSURE:
-		self->exposure = g_value_get_int(value);
-		break;
-	default:
-		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
+	case PROP_KIND: self->kind = TestCameraKind(g_value_get_enum(value)); break;
+	case PROP_BRIGHTNESS: self->brightness = g_value_get_int(value); break;
+	case PROP_EXPOSURE: self->exposure = g_value_get_int(value); break;
+	default: G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 	}
 	GST_OBJECT_UNLOCK(self);
 }
@@ -223,17 +218,10 @@ static void test_camera_src_get_property(GObject* object, guint id, GValue* valu
 	TestCameraSrc* self = TEST_CAMERA_SRC(object);
 	GST_OBJECT_LOCK(self);
 	switch (id) {
-	case PROP_KIND:
-		g_value_set_enum(value, self->kind);
-		break;
-	case PROP_BRIGHTNESS:
-		g_value_set_int(value, self->brightness);
-		break;
-	case PROP_EXPOSURE:
-		g_value_set_int(value, self->exposure);
-		break;
-	default:
-		G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
+	case PROP_KIND: g_value_set_enum(value, self->kind); break;
+	case PROP_BRIGHTNESS: g_value_set_int(value, self->brightness); break;
+	case PROP_EXPOSURE: g_value_set_int(value, self->exposure); break;
+	default: G_OBJECT_WARN_INVALID_PROPERTY_ID(object, id, property);
 	}
 	GST_OBJECT_UNLOCK(self);
 }
@@ -248,13 +236,13 @@ static void test_camera_src_class_init(TestCameraSrcClass* klass) {
 	object_class->set_property = test_camera_src_set_property;
 	object_class->get_property = test_camera_src_get_property;
 	g_object_class_install_property(
-		object_class, PROP_KIND,
-		g_param_spec_enum("kind", "Kind", "Which test camera this is", TEST_CAMERA_TYPE_KIND, TEST_CAMERA_PATTERN,
+	    object_class, PROP_KIND,
+	    g_param_spec_enum("kind", "Kind", "Which test camera this is", TEST_CAMERA_TYPE_KIND, TEST_CAMERA_PATTERN,
 	                      GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_READY)));
 	g_object_class_install_property(object_class, PROP_BRIGHTNESS, test_camera_brightness_property());
 	g_object_class_install_property(
-		object_class, PROP_EXPOSURE,
-		g_param_spec_int("exposure", "Exposure", "Exposure time in milliseconds; the picture does not show it", 0, 1000,
+	    object_class, PROP_EXPOSURE,
+	    g_param_spec_int("exposure", "Exposure", "Exposure time in milliseconds; the picture does not show it", 0, 1000,
 	                     0, GParamFlags(G_PARAM_READWRITE | G_PARAM_STATIC_STRINGS | GST_PARAM_MUTABLE_PAUSED)));
 
 	GstElementClass* element_class = GST_ELEMENT_CLASS(klass);

@@ -1,8 +1,8 @@
 // Drives the test cameras the way the program does: found through a device monitor, opened
 // into source ! [jpegdec !] videoconvertscale ! RGB 320x240 ! appsink, frames pulled from the sink.
+#include "support/timeouts.h"
 #include "test_camera.h"
 #include "test_camera_picture.h"
-#include "support/timeouts.h"
 
 #include <gst/app/gstappsink.h>
 #include <gst/gst.h>
@@ -78,7 +78,7 @@ bool gives_only_jpeg(GstDevice* device) {
 
 struct Frame {
 	int width = 0, height = 0;
-	std::vector<uint8_t> rgb; // rows without padding
+	std::vector<uint8_t> rgb;  // rows without padding
 	GstClockTime timestamp = GST_CLOCK_TIME_NONE;
 
 	// The size the program asks its cameras for.
@@ -180,8 +180,10 @@ private:
 void expect_gerror(GstMessage* message, GQuark domain, int code) {
 	ASSERT_NE(message, nullptr);
 	GError* error = nullptr;
-	if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) gst_message_parse_error(message, &error, nullptr);
-	else gst_message_parse_warning(message, &error, nullptr);
+	if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+		gst_message_parse_error(message, &error, nullptr);
+	else
+		gst_message_parse_warning(message, &error, nullptr);
 	EXPECT_TRUE(g_error_matches(error, domain, code)) << error->message;
 	g_error_free(error);
 	gst_message_unref(message);
@@ -210,7 +212,8 @@ bool shows_quadrants(const Frame& frame, int brightness) {
 			uint8_t expected[3];
 			test_camera_quadrant_pixel(x, y, frame.width, frame.height, expected);
 			for (int i = 0; i < 3; ++i)
-				if (std::abs(frame.at(x, y)[i] - test_camera_brighten(expected[i], brightness)) > tolerance) return false;
+				if (std::abs(frame.at(x, y)[i] - test_camera_brighten(expected[i], brightness)) > tolerance)
+					return false;
 		}
 	return true;
 }
@@ -254,20 +257,21 @@ TEST_F(TestCameraTest, ListsTheNamedCamerasInOrderWithTheirCaps) {
 		const char* path;
 	};
 	const Listed expected[] = {
-		{"Test Camera pattern", "video/x-raw,format=RGB,width=320,height=240,framerate=30/1", nullptr},
-		{"Wide Camera: left", "video/x-raw,format=YUY2,width=640,height=480,framerate=30/1", nullptr},
-		{"Test Camera mjpeg", "image/jpeg,width=320,height=240,framerate=30/1", nullptr},
-		{"Test Camera fail", "video/x-raw,format=RGB,width=320,height=240", nullptr},
-		{"Test Camera unavailable", "video/x-raw,format=RGB,width=320,height=240", "/"},
-		{"Test Camera ondemand", "video/x-raw,format=RGB,width=320,height=240", nullptr},
-		{"Test Camera stops", "video/x-raw,format=RGB,width=320,height=240", nullptr},
-		{"Test Camera warn", "video/x-raw,format=RGB,width=320,height=240", nullptr},
-		{"Test Camera ends", "video/x-raw,format=RGB,width=320,height=240", nullptr},
-		{"Test Camera nonode", "video/x-raw,format=RGB,width=320,height=240", "/nonexistent/video0"},
-		{"Test Camera padded", "video/x-raw,format=RGB,width=322,height=240", nullptr},
+	    {"Test Camera pattern", "video/x-raw,format=RGB,width=320,height=240,framerate=30/1", nullptr},
+	    {"Wide Camera: left", "video/x-raw,format=YUY2,width=640,height=480,framerate=30/1", nullptr},
+	    {"Test Camera mjpeg", "image/jpeg,width=320,height=240,framerate=30/1", nullptr},
+	    {"Test Camera fail", "video/x-raw,format=RGB,width=320,height=240", nullptr},
+	    {"Test Camera unavailable", "video/x-raw,format=RGB,width=320,height=240", "/"},
+	    {"Test Camera ondemand", "video/x-raw,format=RGB,width=320,height=240", nullptr},
+	    {"Test Camera stops", "video/x-raw,format=RGB,width=320,height=240", nullptr},
+	    {"Test Camera warn", "video/x-raw,format=RGB,width=320,height=240", nullptr},
+	    {"Test Camera ends", "video/x-raw,format=RGB,width=320,height=240", nullptr},
+	    {"Test Camera nonode", "video/x-raw,format=RGB,width=320,height=240", "/nonexistent/video0"},
+	    {"Test Camera padded", "video/x-raw,format=RGB,width=322,height=240", nullptr},
 	};
 	// Empty entries and unknown kinds list nothing.
-	use_cameras("pattern;scaled:Wide Camera: left;mjpeg;;fail;unavailable;no-such-kind;ondemand;stops;warn;ends;nonode;padded");
+	use_cameras(
+	    "pattern;scaled:Wide Camera: left;mjpeg;;fail;unavailable;no-such-kind;ondemand;stops;warn;ends;nonode;padded");
 	for (bool started : {true, false}) {
 		Cameras cameras(started);
 		ASSERT_EQ(cameras.devices.size(), std::size(expected));
@@ -338,7 +342,8 @@ TEST_F(TestCameraTest, PatternCamerasGiveTheExactPictureAndTakeBrightness) {
 			EXPECT_TRUE(is_pattern(second, 0));
 			// The frame counter goes up by one each 1/30 s of timestamps.
 			ASSERT_GT(second.timestamp, first.timestamp);
-			const guint64 frames_between = gst_util_uint64_scale_round(second.timestamp - first.timestamp, 30, GST_SECOND);
+			const guint64 frames_between =
+			    gst_util_uint64_scale_round(second.timestamp - first.timestamp, 30, GST_SECOND);
 			EXPECT_EQ(pattern_number(second), (pattern_number(first) + frames_between) & 127);
 
 			GstPad* pad = gst_element_get_static_pad(capture.source, "src");
@@ -480,4 +485,4 @@ TEST_F(TestCameraTest, ProviderThatCannotStartFailsTheMonitorButStillProbes) {
 	EXPECT_EQ(Cameras(true).devices.size(), 1u);
 }
 
-} // namespace
+}  // namespace
