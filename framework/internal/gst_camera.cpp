@@ -23,13 +23,13 @@ const char* const startFailed = "sorry, there is a problem with quicktime starti
 const char* const pixelFormatNotImplemented = "ofBaseVideoGrabber::setPixelFormat not implemented";
 // The steps of setting up capture, in order, and the failure of each. On GStreamer:
 const char* const noVideoSourceProvider =
-    "error:FindNextComponent did not return a valid component";  // no provider offers "Video/Source"
-const char* const monitorCannotStart =
-    "error: can't initialize sequence grabber component";                           // the device monitor cannot start
+    "error:FindNextComponent did not return a valid component";                     // no provider offers "Video/Source"
 const char* const noFrameSink = "error: can't set the destination data reference";  // no appsink to hand frames over
 const char* const noConverter = "error: setting up the gworld";                     // no videoconvertscale to make RGB
 const char* const setUpFailed = "error: unable to initialize the seq grabber";
 // Steps with no counterpart here cannot fail, so these texts never occur:
+//   "error: can't initialize sequence grabber component" (the devices are probed once; no
+//       monitor is started, see initGrabber);
 //   "error: can't get default sequence grabber component" and
 //   "error: creating a channel.  Check if you have any qt capable cameras attached"
 //       (the monitor is the component and each device its own channel);
@@ -168,25 +168,23 @@ bool GstCamera::initGrabber(int w, int h) {
 
 	g_autoptr(GstDeviceMonitor) monitor = gst_device_monitor_new();
 	const char* failedStep = nullptr;
-	bool started = false;
 	if (gst_device_monitor_add_filter(monitor, "Video/Source", nullptr) == 0)
 		failedStep = text::noVideoSourceProvider;
-	else if (!(started = gst_device_monitor_start(monitor)))
-		failedStep = text::monitorCannotStart;
 	else if (!hasElement("appsink"))
 		failedStep = text::noFrameSink;
 	else if (!hasElement("videoconvertscale"))
 		failedStep = text::noConverter;
 	if (failedStep) {
-		if (started) gst_device_monitor_stop(monitor);
 		ofLog(OF_LOG_ERROR, "%s", failedStep);
 		ofLog(OF_LOG_ERROR, "%s", text::setUpFailed);
 		return false;
 	}
 
 	pixels.assign(size_t(width) * height * 3, 0);
+	// A monitor that is not started probes each provider once, in this thread. Started, it
+	// would run a watcher thread per provider only to stop it at once, and PipeWire's provider
+	// (0.3.65) corrupts the heap when it is stopped that soon after its start.
 	g_autolist(GstDevice) devices = gst_device_monitor_get_devices(monitor);
-	gst_device_monitor_stop(monitor);
 
 	std::vector<CaptureInput> inputs;
 	for (GList* item = devices; item; item = item->next) inputs.emplace_back(GST_DEVICE(item->data));

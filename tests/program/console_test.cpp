@@ -67,12 +67,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Outcome{"NoVideoSourceProvider", allPlugins, false, false, pixelFormatWarning,
                 noVideoSourceProvider + setUpFailed},
-        Outcome{"MonitorCannotStart",
+        // The devices are probed, so a provider that cannot start a watch of its own still lists its cameras.
+        Outcome{"ProviderCannotStart",
                 allPlugins,
                 true,
                 false,
-                pixelFormatWarning,
-                monitorCannotStart + setUpFailed,
+                oneCameraStdout("pattern"),
+                "",
                 {{"TEST_CAMERA_PROVIDER_START", "fail"}}},
         Outcome{"NoAppSink",
                 {"coreelements", "videoconvertscale", "jpeg"},

@@ -47,7 +47,6 @@ inline const std::string noCameraStderr = "OF: OF_LOG_ERROR: error: No catpure d
 // The grabber cannot be set up: the part of GStreamer that is missing, then setUpFailed.
 inline const std::string noVideoSourceProvider =
     "OF: OF_LOG_ERROR: error:FindNextComponent did not return a valid component\n";
-inline const std::string monitorCannotStart = "OF: OF_LOG_ERROR: error: can't initialize sequence grabber component\n";
 inline const std::string noAppSink = "OF: OF_LOG_ERROR: error: can't set the destination data reference\n";
 inline const std::string noConverter = "OF: OF_LOG_ERROR: error: setting up the gworld\n";
 inline const std::string setUpFailed = "OF: OF_LOG_ERROR: error: unable to initialize the seq grabber\n";
