@@ -39,7 +39,7 @@ TEST_P(Console, SaysExactlyThisOnEachStream) {
 	if (c.gstreamerFails) preloads.push_back(GST_INIT_FAILS);
 	CameraEnvironment environment("pattern", c.testCameras ? std::optional(testCameraPlugins) : std::nullopt,
 	                              c.plugins);
-	for (const auto& [name, value] : c.env) environment.set(name, value);
+	for (const auto& [name, value] : c.env) environment.overrides()[name] = value;
 	auto kelvara = startKelvara(environment, {}, preloads);
 
 	if (c.gstreamerFails) {

@@ -138,7 +138,7 @@ TEST(PipeWire, ListsTheCameraAndShowsItBesideItsNegative) {
 	std::vector<std::string> plugins = CameraEnvironment::defaultPlugins();
 	plugins.push_back("pipewire");
 	CameraEnvironment environment("", std::nullopt, plugins);
-	for (const auto& [name, value] : session.clientEnvironment()) environment.set(name, value);
+	for (const auto& [name, value] : session.clientEnvironment()) environment.overrides()[name] = value;
 	const auto kelvara = startKelvara(environment);
 	const WindowId window = windowOf(*kelvara);
 	// The first frame comes through two daemons and a conversion: it may take as long as a start.

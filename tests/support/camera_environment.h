@@ -25,9 +25,6 @@ public:
 	EnvOverrides& overrides() { return overrides_; }               // for a test that changes more of the child's world
 	const std::string& configHome() const { return configHome_; }  // XDG_CONFIG_HOME, empty
 
-	// One more variable for the child, or one it must not see (an empty optional).
-	void set(const std::string& name, const std::optional<std::string>& value) { overrides_[name] = value; }
-
 	// Sets the overrides in this process's own environment, for what it starts in itself
 	// (GStreamer, GL) and for every child it starts later.
 	void applyToThisProcess() const;
